@@ -1,0 +1,2 @@
+# Tests of the desktop opener and the user message sink.
+vt_add_test(NAME test_os_shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/ShellServicesTest.cpp LIBS vt_os_shell)
