@@ -1,0 +1,8 @@
+# The parameter table, value texts, note tables and predecessor conversions.
+add_library(vt_parameters STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/ParameterTable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ParameterValueText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FormatNumber.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NoteTables.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LegacyConversion.cpp)
+target_link_libraries(vt_parameters PUBLIC vt_warnings)
