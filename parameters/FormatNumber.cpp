@@ -1,11 +1,11 @@
-// Fixed-point number text of at most 8 characters, as the read-outs show it.
+// Fixed-point number text as the read-outs show it: the fraction fills the text up to 8 characters.
 #include "parameters/FormatNumber.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr int kMaxChars = 8;                 // sign, digits, point and fraction together
+constexpr int kMaxChars = 8;                 // the fraction fills the text up to this length
 constexpr double kPositiveLimit = 99999999.0;
 constexpr double kNegativeLimit = 9999999.0; // the sign takes one character
 // More fraction digits never fit beside the point and one integer digit.
@@ -34,7 +34,9 @@ void formatNumber(float value, int32_t decimals, char* out)
     else if (f <= -0.49999)
         x = std::pow(0.1, decimals) * (y - 1.0);
 
-    char text[kMaxChars + 1];
+    // Within the limits sign, integer digits and point take at most 9 characters, which with the
+    // terminating zero is exactly the caller's buffer.
+    char text[kFormatNumberSize];
     int length = 0;
     double limit = kPositiveLimit;
     if (x < 0.0) {
@@ -49,9 +51,6 @@ void formatNumber(float value, int32_t decimals, char* out)
     int digitCount = 0;
     for (auto whole = static_cast<int64_t>(std::floor(x)); digitCount == 0 || whole > 0; whole /= 10)
         digits[digitCount++] = static_cast<char>('0' + whole % 10);
-    // An integer part that does not fit would lose its leading digits and show another number.
-    if (length + digitCount + 1 > kMaxChars)
-        return;
     while (digitCount > 0)
         text[length++] = digits[--digitCount];
     text[length++] = '.';
