@@ -1,0 +1,96 @@
+// Kit text edit: focus, typing and the commit of the typed text.
+#include "platform/guikit/TextEdit.h"
+
+#include "platform/guikit/FontDesc.h"
+#include "platform/guikit/Frame.h"
+
+namespace Kelvorn::guikit {
+
+TextEdit::TextEdit(const Rect& size, ControlListener* listener, int32_t tag, const char* text)
+    : TextLabel(size, text, listener, tag)
+{
+}
+
+MouseResult TextEdit::onMouseDown(Point&, const int32_t& buttons)
+{
+    Frame* frame = getFrame();
+    if (frame == nullptr || (buttons & kLeftButton) == 0 || frame->getFocusView() == this)
+        return kMouseNotHandled;
+    if ((getStyle() & kDoubleClickStyle) != 0 && (buttons & kDoubleClick) == 0)
+        return kMouseNotHandled;
+    frame->setFocusView(this);
+    return kMouseHandledNoMoves;
+}
+
+void TextEdit::takeFocus()
+{
+    if (field)
+        return;
+    field.emplace(getText());
+    invalidRect(getViewSize());
+}
+
+void TextEdit::looseFocus()
+{
+    if (!field)
+        return;
+    const std::string typed = field->text();
+    field.reset();
+    invalidRect(getViewSize());
+    commit(typed);
+}
+
+bool TextEdit::onKeyDown(const Key& key)
+{
+    if (!field)
+        return false;
+    const LineEditor::Outcome outcome = field->handleKey(key);
+    invalidRect(getViewSize());
+    // Escape has put the original text back; either way the field closes and commits what it holds.
+    if (outcome != LineEditor::Outcome::Continue) {
+        if (Frame* frame = getFrame(); frame != nullptr && frame->getFocusView() == this)
+            frame->setFocusView(nullptr);
+        else
+            looseFocus();
+    }
+    return true;
+}
+
+void TextEdit::commit(const std::string& typed)
+{
+    remember(); // the listener may remove this view
+    beginEdit();
+    setText(typed.c_str());
+    valueChanged();
+    endEdit();
+    forget();
+}
+
+void TextEdit::drawField(DrawContext& context)
+{
+    if (!field)
+        return;
+    const Rect r = parentToFrame(getViewSize());
+    context.setFillColor(kFieldBackground);
+    context.drawRect(r, kDrawFilled);
+    FontDesc* font = getFont();
+    if (font == nullptr)
+        return;
+    context.setFont(font);
+    context.setFontColor(kFieldText);
+    const std::string& text = field->text();
+    const double textWidth = context.getStringWidth(text.c_str());
+    double x = r.left + 2.0;
+    if (getHoriAlign() == kCenterText)
+        x = r.left + (r.width() - textWidth) / 2.0;
+    else if (getHoriAlign() == kRightText)
+        x = r.right - 2.0 - textWidth;
+    context.drawString(text.c_str(), Rect{x, r.top, x + textWidth + 1.0, r.bottom}, kLeftText, true);
+    // Caret: a one-pixel bar after the characters before it.
+    const double caretX = x + context.getStringWidth(text.substr(0, field->caret()).c_str());
+    context.setFrameColor(kFieldText);
+    context.setLineWidth(1.0);
+    context.drawLine({caretX, r.top + 2.0}, {caretX, r.bottom - 2.0});
+}
+
+} // namespace Kelvorn::guikit
