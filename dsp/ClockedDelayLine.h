@@ -1,0 +1,71 @@
+// The stereo delay memory (9.6 s) with its write and read positions and the four playback directions.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+enum DirectionMode : int32_t { kForward = 0, kBackward = 1, kReverse = 2, kBounce = 3 };
+
+// Positions that step up wrap modulo `wrap`; positions that step below 0 get `length` (wrap + 1)
+// added. Every position stays inside 0..length-1.
+class ClockedDelayLine {
+public:
+    static constexpr double kMaxDelayMs = 9600.0;
+
+    // Sizes both lines for 9.6 s at `sampleRate`, zeroed. Allocates only when the length changes,
+    // so a reset at an unchanged rate is safe on the audio thread.
+    void setup(double sampleRate);
+    // Zeroes both lines in place, and the last samples read.
+    void clear();
+
+    // A new delay in clock ticks: the read position goes that far behind the write position.
+    void setDelay(int32_t samples);
+    // A new direction restarts the read position at the current delay.
+    void setDirection(int32_t mode);
+
+    // One clock tick: moves the positions, reads into lastReadL/R, then writes. Frozen (hold set),
+    // the line keeps what it holds; `fade` cross-fades between new input and recirculated content.
+    void tick(double newL, double newR, double fade, bool hold)
+    {
+        const int32_t at = step();
+        lastReadL = left[std::size_t(readAt)];
+        lastReadR = right[std::size_t(readAt)];
+        if (hold) {
+            left[std::size_t(at)] = (1.0 - fade) * newL + fade * lastReadL;
+            right[std::size_t(at)] = (1.0 - fade) * newR + fade * lastReadR;
+        } else {
+            left[std::size_t(at)] = (1.0 - fade) * lastReadL + fade * newL;
+            right[std::size_t(at)] = (1.0 - fade) * lastReadR + fade * newR;
+        }
+    }
+
+    // Bypassed: advance the write position and write silence.
+    void writeSilence()
+    {
+        writeIndex = up(writeIndex);
+        left[std::size_t(writeIndex)] = 0.0;
+        right[std::size_t(writeIndex)] = 0.0;
+    }
+
+    int32_t length = 0;
+    int32_t wrap = 0;
+    int32_t writeIndex = 0;
+    int32_t readIndex = 0;
+    int32_t delaySamples = 0;
+    int32_t halfDelay = 0;
+    int32_t directionCounter = 0;
+    int32_t directionMode = kForward;
+    bool readBackward = true;
+    double lastReadL = 0.0, lastReadR = 0.0;
+    std::vector<double> left, right;
+
+private:
+    int32_t up(int32_t i) const { return (i + 1) % wrap; }
+    int32_t down(int32_t i) const { return i - 1 < 0 ? i - 1 + length : i - 1; }
+    void restartRead();
+
+    // Moves the positions for one tick, sets readAt and returns the write position.
+    int32_t step();
+    int32_t readAt = 0;
+};

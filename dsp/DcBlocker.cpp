@@ -1,0 +1,27 @@
+// DC blocker: second-order high-pass at 2.5 Hz, Q 0.5.
+#include "dsp/DcBlocker.h"
+
+#include <cmath>
+
+void setupDcBlocker(DcBlocker& blocker)
+{
+    const double w = 15.707963267948966 / blocker.sampleRate;
+    const double cw = std::cos(w);
+    const double alpha = std::sin(w);
+    dspmath::BiquadCoefficients& c = blocker.coefficients;
+    c.a0 = 1.0 + alpha;
+    c.b0 = (1.0 + cw) * 0.5 / c.a0;
+    c.b1 = -(1.0 + cw) / c.a0;
+    c.b2 = c.b0;
+    c.a1 = -2.0 * cw / c.a0;
+    c.a2 = (1.0 - alpha) / c.a0;
+    blocker.left = {};
+    blocker.right = {};
+}
+
+void tickDcBlocker(DcBlocker& blocker, double* left, double* right)
+{
+    constexpr double kGuard = 1e-26;
+    *left = dspmath::tickBiquad(blocker.coefficients, blocker.left, *left, kGuard);
+    *right = dspmath::tickBiquad(blocker.coefficients, blocker.right, *right, kGuard);
+}

@@ -1,0 +1,15 @@
+// 2.5 Hz stereo high-pass that keeps DC out of the feedback loop and the output.
+#pragma once
+
+#include "dsp/SignalMath.h"
+
+struct DcBlocker {
+    double sampleRate = 44100.0;
+    dspmath::BiquadCoefficients coefficients;
+    dspmath::BiquadHistory left, right;
+};
+
+// Uses sampleRate (the effect clamps it to 44100..800000 first); clears the histories.
+void setupDcBlocker(DcBlocker& blocker);
+// In place.
+void tickDcBlocker(DcBlocker& blocker, double* left, double* right);

@@ -1,0 +1,235 @@
+// The effect's parameter mapping and its output parameters (meters, read-outs, activity).
+#include <algorithm>
+#include <cmath>
+
+#include "dsp/QelVantorTavine_v2Effect.h"
+#include "parameters/NoteTables.h"
+#include "parameters/ParameterId.h"
+
+namespace {
+
+constexpr int32_t kLastParameterId = 114;
+
+// On when floor(2v) + 0.5, in single precision and truncated, reaches 1: v >= 0.5.
+bool isOn(double v) { return int32_t(float(std::floor(2.0 * v)) + 0.5f) >= 1; }
+
+int32_t rounded(double v) { return int32_t(v + 0.5); }
+
+// Note rows come from round(59 v); the clamp keeps any value inside the 60-row tables.
+const QelNoteRow& noteRow(const QelNoteTable& table, double v)
+{
+    return table[std::size_t(std::clamp(rounded(59.0 * v), 0, kNoteRowCount - 1))];
+}
+
+} // namespace
+
+void QelVantorTavine_v2Effect::applyGlobal()
+{
+    const double sensitivity = globalMode ? globalSensitivityValue : sensitivityValue;
+    const double referenceLevel = globalMode ? globalReferenceLevelValue : referenceLevelValue;
+    const double input = globalMode ? globalInputValue : inputValue;
+    const double output = globalMode ? globalOutputValue : outputValue;
+    mixTarget = globalMode ? globalMixValue : mixValue;
+    bypassTarget = rounded(globalMode ? globalBypassValue : bypassValue) != 0 ? 1.0 : 0.0;
+    inputGainTarget = 4.0 * input * input;
+    outputGainTarget = 4.0 * output * output;
+    const double s = rounded(sensitivity) != 0 ? 2.7542 : 1.0;
+    referenceGain = std::pow(10.0, referenceLevel) * s * 1.4142;
+    const double k = referenceGain * 0.7071;
+    if (k > 0.0) {
+        limiterStage.levelScale = bandLimiterStage.levelScale = 1.0 / k;
+        adc.levelScale = dac.levelScale = 1.0 / (k * 0.5);
+    }
+}
+
+void QelVantorTavine_v2Effect::setParameter(int32_t id, double value)
+{
+    if (std::isnan(value) || id < 0 || id > kLastParameterId)
+        return;
+    // Hosts and files may send anything: below 0 would index before the note tables, give a
+    // negative delay and a NaN depth.
+    const double v = std::clamp(value, 0.0, 1.0);
+
+    switch (id) {
+    case kProcess:
+        processOn = isOn(v);
+        processTarget = processOn ? 1.0 : 0.0;
+        break;
+    case kProcessingMode:
+        processingModeValue = v;
+        dryFromFullTap = processingMode() == 3;
+        break;
+    case kSensitivity: sensitivityValue = v; applyGlobal(); break;
+    case kReferenceLevel: referenceLevelValue = v; applyGlobal(); break;
+    case kInput: inputValue = v; applyGlobal(); break;
+    case kOutput: outputValue = v; applyGlobal(); break;
+    case kMix: mixValue = v; applyGlobal(); break;
+    case kBypass: bypassValue = v; applyGlobal(); break;
+    case kGlobal: globalMode = rounded(v) != 0; applyGlobal(); break;
+    case kGlobalSensitivity: globalSensitivityValue = v; applyGlobal(); break;
+    case kGlobalReferenceLevel: globalReferenceLevelValue = v; applyGlobal(); break;
+    case kGlobalInput: globalInputValue = v; applyGlobal(); break;
+    case kGlobalOutput: globalOutputValue = v; applyGlobal(); break;
+    case kGlobalMix: globalMixValue = v; applyGlobal(); break;
+    case kGlobalBypass: globalBypassValue = v; applyGlobal(); break;
+    case kDelayTime:
+        // Dropped, not deferred, while Inf Repeat holds the line.
+        if (infRepeatOn)
+            break;
+        delayTimeValue = v;
+        delayMs = 9600.0 * v;
+        delayChanged = true;
+        break;
+    case kDelayClockMode:
+        if (infRepeatOn)
+            break;
+        delayChanged = true;
+        clockMode = isOn(v);
+        updateNoteDelay();
+        break;
+    case kDelayNote: {
+        const QelNoteRow& row = noteRow(kDelayNoteTable, v);
+        delayFracNum = int32_t(row.numerator);
+        delayFracDen = int32_t(row.denominator);
+        updateNoteDelay();
+        break;
+    }
+    case kDelayX2:
+        delayX2On = isOn(v);
+        x2Factor = delayX2On ? 2.0 : 1.0;
+        setClockFilter(delayX2On ? 6600.0 : 18000.0);
+        clockFactor = vcoBase * x2Factor;
+        break;
+    case kDelayInvert:
+        delayInvertOn = isOn(v);
+        delaySign = delayInvertOn ? -1.0 : 1.0;
+        break;
+    case kDirectionMode:
+        delayLine.setDirection(rounded(3.0 * v));
+        break;
+    case kFeedback: feedbackValue = v; break;
+    case kFeedbackInvert:
+        feedbackInvertOn = isOn(v);
+        feedbackSign = feedbackInvertOn ? -1.0 : 1.0;
+        break;
+    case kHiCut: hiCutOn = isOn(v); break;
+    case kHiCutCutoff: hiCutFreq = std::pow(9.0, v) * 0.5 * 0.6666666666667; break;
+    case kInfRepeat:
+        infFade = 0.001;
+        infRepeatOn = isOn(v);
+        // In clock mode the freeze waits for the next delay-period boundary.
+        infHold = infRepeatOn && !clockMode;
+        break;
+    case kManualVco:
+        manualVcoValue = v;
+        vcoBase = (1.0 - depthCurve) * (v - 0.5) + 1.0;
+        clockFactor = vcoBase * x2Factor;
+        break;
+    case kDepth:
+        depthCurve = std::pow(v, 2.35);
+        setParameter(kManualVco, manualVcoValue);
+        break;
+    case kEnvInvert: envInvertOn = rounded(v) != 0; break;
+    case kWaveform:
+        waveformDistance = std::fabs(v - 0.5);
+        sineWeight = 1.0 - 2.0 * waveformDistance;
+        lfoSquare = isOn(v);
+        break;
+    case kLfoRate: {
+        lfoRateValue = v;
+        const double hz = std::pow(100.0, v) * 0.10000000149011612;
+        lfoIncrement = dspmath::kTwoPi / (sampleRate / hz);
+        break;
+    }
+    case kLfoSync: lfoSync = rounded(v) != 0; break;
+    case kLfoNote: {
+        const QelNoteRow& row = noteRow(kLfoNoteTable, v);
+        lfoFracNum = int32_t(row.numerator);
+        lfoFracDen = int32_t(row.denominator);
+        break;
+    }
+    case kLfoOffset: lfoOffsetValue = v; break;
+    case kManualTempo: {
+        const double newTempo = std::clamp(580.0 * v + 20.0, 20.0, 600.0);
+        const bool changed = newTempo != tempo;
+        tempo = newTempo;
+        if (changed)
+            updateNoteDelay();
+        break;
+    }
+    case kSideChainIntExt: sideChainIntExtValue = v; break;
+    case kSideChainMonitor: sideChainMonitorValue = v; break;
+    case kResetRequest:
+        if (v != 0.0)
+            reset();
+        break;
+    default: break;
+    }
+}
+
+bool QelVantorTavine_v2Effect::getOutputParameter(int32_t id, double* value)
+{
+    if (value == nullptr)
+        return false;
+    bool written = true;
+    switch (id) {
+    case kHostSyncOut: *value = hostSynced ? 1.0 : 0.0; break;
+    case kTempoOut: *value = tempo / 10000.0; break;
+    case kSampleRateOut: *value = sampleRate / 1000000.0; break;
+    case kLfoPhaseOut: *value = 0.5 + 0.5 * std::sin(lfoPhaseShown); break;
+    case kInputPeakOut:
+        *value = inputPeak * 0.5;
+        inputPeakRead = true;
+        break;
+    case kDelayTimeOut: *value = delayMs * clockFactor / 28800.0; break;
+    case kDelayBlinkOut:
+        *value = std::sqrt(blinkPeak);
+        blinkPeak = 0.0;
+        blinkRead = true;
+        break;
+    case kInfRepeatOut:
+        if (!clockMode) {
+            *value = infHold ? 1.0 : 0.0;
+            infEngaged = false;
+        } else {
+            *value = infEngaged ? 1.0 : 0.0;
+        }
+        break;
+    case kGainReduction1Out:
+        *value = std::clamp(1.0 - std::min(limiterStage.meterL, limiterStage.meterR), 0.0, 1.0);
+        break;
+    case kGainReduction2Out:
+        *value = std::clamp(1.0 - std::min(bandLimiterStage.meterL, bandLimiterStage.meterR), 0.0, 1.0);
+        break;
+    case kActivityOut:
+        if (processCount != lastSeenCount) {
+            lastActivityTick = tickClock.nowMs();
+            *value = 1.0;
+        } else if (Kelvorn::ticksSince(tickClock.nowMs(), lastActivityTick) <= 250) {
+            written = false;
+        } else {
+            *value = 1e-15;
+        }
+        lastSeenCount = processCount;
+        break;
+    case kSideChainPresentOut: *value = sideChainPresent; break;
+    case kSideChainLevelLOut:
+        *value = sideChainLevelL;
+        sideChainLevelL = 0.0;
+        break;
+    case kSideChainLevelROut:
+        *value = sideChainLevelR;
+        sideChainLevelR = 0.0;
+        break;
+    default: written = false; break;
+    }
+    if (std::isnan(*value)) {
+        *value = 0.0;
+        written = false;
+    }
+    if (*value <= 1e-15)
+        *value = 1e-15;
+    else if (*value > 1.0)
+        *value = 1.0;
+    return written;
+}

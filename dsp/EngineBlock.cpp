@@ -1,0 +1,79 @@
+// Block preparation and block end shared by both engines: transport, tempo, LFO sync, beat grid.
+#include <algorithm>
+#include <cmath>
+
+#include "dsp/EngineSteps.h"
+
+QelVantorTavine_v2Effect::BlockSetup QelVantorTavine_v2Effect::prepareBlock(bool sideChainPresentNow,
+                                                                              int32_t numSamples)
+{
+    BlockSetup block;
+    sideChainPresent = sideChainPresentNow ? 1.0 : 0.0;
+    block.invX2 = 1.0 / x2Factor;
+    sideChainLevelL = sideChainLevelR = 0.0;
+    block.mode = processingMode();
+    block.lfoIncrement = lfoIncrement;
+
+    const QelTimeInfo* info = host != nullptr ? host->getTimeInfo(kTimeInfoFilter) : nullptr;
+    // A host value that is not a number is treated as absent, so it cannot poison the beat position,
+    // the LFO phase or the tempo.
+    bool positionValid = false;
+    if (info != nullptr) {
+        const double before = tempo;
+        double t = tempo;
+        if ((info->flags & QelTimeInfo::kTempoValid) != 0 && std::isfinite(info->tempo))
+            t = info->tempo;
+        tempo = std::clamp(t, 20.0, 600.0);
+        if (tempo != before && clockMode)
+            updateNoteDelay();
+        positionValid = (info->flags & QelTimeInfo::kProjectTimeMusicValid) != 0 && std::isfinite(info->musicalPosition);
+    }
+    const double advance = tempo * numSamples / (sampleRate * 60.0 * clockFactor);
+    if (positionValid) {
+        const double position = info->musicalPosition;
+        beatPosition = clockMode ? position : beatPosition + advance;
+        hostSynced = true;
+        if (lfoSync) {
+            // Cycles per second: the LFO note lasts 240 * num / den / tempo seconds.
+            const double f = lfoFracDen * tempo / double(float(lfoFracNum) * 240.0f);
+            block.lfoIncrement = f * dspmath::kTwoPi / sampleRate;
+            if (lastHostPosition != position) {
+                lastHostPosition = position;
+                double c = std::fmod(position, lfoFracNum * 4.0) * (f * 60.0 / tempo);
+                c -= std::trunc(c);
+                const double shifted = c + lfoOffsetValue;
+                const double p = shifted - std::floor(shifted);
+                lfoPhase = dspmath::kTwoPi * p;
+                if (lfoPhase >= dspmath::kPi)
+                    lfoPhase -= dspmath::kTwoPi;
+            }
+        }
+    } else {
+        hostSynced = false;
+        beatPosition += advance;
+    }
+    lfoPhaseShown = lfoPhase;
+
+    // Samples since the last delay-period boundary on the beat grid. A zero period has no grid.
+    const double beatsPerPeriod = delayMs * tempo / 60000.0;
+    block.periodLength = int64_t(delayMs * sampleRate / 1000.0);
+    block.blinkLength = int64_t(sampleRateInt * 0.05 / clockFactor);
+    block.hasBoundary = beatsPerPeriod > 0.0;
+    if (block.hasBoundary) {
+        const double since = std::fmod(beatPosition, beatsPerPeriod) * sampleRate * 60.0 / tempo;
+        block.counter = std::isfinite(since) ? int64_t(since) : 0;
+    } else {
+        block.counter = block.blinkLength;
+    }
+
+    if (delayChanged)
+        updateDelayLength();
+    return block;
+}
+
+void QelVantorTavine_v2Effect::finishBlock()
+{
+    // The meter value moves by +-1e-6 every block, so the host sees it change.
+    inputPeak += peakDither;
+    peakDither = -peakDither;
+}

@@ -1,0 +1,195 @@
+// Steps that engine A and engine B share: channel tables, the per-sample smoothing, LFO and clock.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+#include "dsp/QelVantorTavine_v2Effect.h"
+
+// The host's channel table with the fallbacks: a missing main right reads main left, a missing
+// output right writes to output left, a missing side chain reads the main input.
+template <typename Sample>
+struct QelVantorTavine_v2Effect::Channels {
+    Channels(Sample** inputs, Sample** outputs)
+        : mainL(inputs[0]), mainR(inputs[1] ? inputs[1] : inputs[0]), sideL(inputs[2]),
+          sideR(inputs[3] ? inputs[3] : inputs[2]), outL(outputs[0]), outR(outputs[1] ? outputs[1] : outputs[0])
+    {
+    }
+
+    bool hasSideChain() const { return sideL != nullptr; }
+    // A non-finite sample counts as silence where it is read, so it never reaches a filter state.
+    static double read(const Sample* channel, int32_t i) { return dspmath::finiteOrZero(double(channel[i])); }
+
+    const Sample* mainL;
+    const Sample* mainR;
+    const Sample* sideL;
+    const Sample* sideR;
+    Sample* outL;
+    Sample* outR;
+};
+
+// What a block computes once for its sample loop.
+struct QelVantorTavine_v2Effect::BlockSetup {
+    double invX2 = 1.0;
+    double lfoIncrement = 0.0;
+    int32_t mode = 0;
+    bool hasBoundary = false; // false while the delay period is 0: no beat grid to count on
+    int64_t counter = 0;      // samples since the last delay-period boundary
+    int64_t periodLength = 0;
+    int64_t blinkLength = 0;
+    double hiCutPole = 0.0, hiCutGain = 1.0;
+};
+
+namespace engine {
+
+inline constexpr double kGuard = 1e-28;
+
+// Three cascaded biquads. A state that overflowed (a runaway feedback loop) restarts from silence
+// instead of poisoning every later sample.
+inline double clockFiltered(const std::array<dspmath::BiquadCoefficients, 3>& filter,
+                            std::array<dspmath::BiquadHistory, 3>& state, double x)
+{
+    double y = x;
+    for (std::size_t stage = 0; stage < 3; ++stage)
+        y = dspmath::tickBiquad(filter[stage], state[stage], y, kGuard);
+    if (!std::isfinite(y)) {
+        state.fill({});
+        return 0.0;
+    }
+    return y;
+}
+
+inline double finiteOrZero(double x) { return dspmath::finiteOrZero(x); }
+
+inline void push(std::array<double, 4>& history, double newest)
+{
+    history[0] = history[1];
+    history[1] = history[2];
+    history[2] = history[3];
+    history[3] = newest;
+}
+
+inline double interpolate(const std::array<double, 4>& h, double x)
+{
+    return dspmath::catmullRom(h[0], h[1], h[2], h[3], x);
+}
+
+} // namespace engine
+
+inline void QelVantorTavine_v2Effect::stepDelayPeriod(BlockSetup& block)
+{
+    block.counter += 1;
+    blinkPulse = block.counter < block.blinkLength ? 1.0 : dspmath::flush(blinkPulse * 0.9991, engine::kGuard);
+    blinkPeak = std::max(blinkPeak, blinkPulse);
+    if (!block.hasBoundary || block.counter <= block.periodLength)
+        return;
+    block.counter = 0;
+    // At a boundary a pending freeze engages; a released one clears its lamp.
+    if (infRepeatOn) {
+        if (!infHold) {
+            infHold = infEngaged = true;
+            infFade = 0.001;
+        }
+    } else {
+        infEngaged = false;
+    }
+}
+
+inline void QelVantorTavine_v2Effect::stepSmoothers()
+{
+    auto glide = [this](double& value, double target) {
+        value = dspmath::flush(smoothGain * target + smoothPole * value, engine::kGuard);
+    };
+    glide(inputGainSmoothed, inputGainTarget);
+    glide(outputGainSmoothed, outputGainTarget);
+    feedbackSmoothed = smoothGain * feedbackValue + smoothPole * feedbackSmoothed;
+    glide(mixSmoothed, mixTarget);
+    glide(processSmoothed, processTarget);
+    glide(sideChainMonitorSmoothed, sideChainMonitorValue);
+    glide(sideChainIntExtSmoothed, sideChainIntExtValue);
+    glide(bypassSmoothed, bypassTarget);
+}
+
+inline void QelVantorTavine_v2Effect::stepMixGains()
+{
+    const double angle = mixSmoothed * 1.5707963705062866;
+    dryGain = std::cos(angle) * outputGainSmoothed;
+    wetGain = std::sin(angle) * outputGainSmoothed;
+}
+
+inline void QelVantorTavine_v2Effect::stepLfo(double increment)
+{
+    const double v = lfoSquare ? (lfoPhase > 0.0 ? -1.0 : 1.0) : -std::sin(lfoPhase);
+    lfoPhase += increment;
+    if (lfoPhase >= dspmath::kPi)
+        lfoPhase -= dspmath::kTwoPi;
+    if (!std::isfinite(lfoPhase))
+        lfoPhase = 0.0;
+    lfoMod = engine::finiteOrZero(v * waveformDistance);
+}
+
+inline double QelVantorTavine_v2Effect::sideChainMix(double x, double side, double& level) const
+{
+    const double s = sideChainIntExtSmoothed;
+    const double mixed = (1.0 - s) * x + s * side;
+    level = std::max(level, std::fabs(mixed));
+    return mixed;
+}
+
+inline void QelVantorTavine_v2Effect::meterInput(double peak)
+{
+    if (inputPeakRead) {
+        inputPeakRead = false;
+        inputPeak = 0.0;
+    }
+    inputPeak = std::max(inputPeak, peak);
+}
+
+// The clock: `modulatedFactor` is the clock factor before Delay X2 (1 = one tick per sample).
+// Each tick interpolates the write side at its exact moment within the sample, moves the delay
+// line one step and feeds the read side's history.
+inline void QelVantorTavine_v2Effect::runClock(double modulatedFactor, double inputL, double inputR)
+{
+    double factor = modulatedFactor;
+    if (!(factor >= kMinClockFactor))
+        factor = kMinClockFactor; // NaN lands here too
+    if (factor > kMaxClockFactor)
+        factor = kMaxClockFactor;
+    clockFactor = factor * x2Factor;
+    const double rate = 1.0 / clockFactor;
+    if (!std::isfinite(clockPhase) || !(clockRate > 0.0) || !std::isfinite(clockRate)) {
+        clockPhase = 0.0;
+        clockRate = rate;
+    }
+    // The next tick keeps its moment in time across a change of rate.
+    const double t = 1.0 - (1.0 - clockPhase) * rate / clockRate;
+    clockRate = rate;
+    clockPhase = t + rate;
+    engine::push(inputHistoryL, inputL);
+    engine::push(inputHistoryR, inputR);
+    for (int32_t j = 0; clockPhase >= 1.0; ++j) {
+        if (j == kMaxTicksPerSample) {
+            clockPhase -= std::floor(clockPhase);
+            break;
+        }
+        clockPhase -= 1.0;
+        const double mu = (1.0 - t + j) / rate;
+        delayLine.tick(engine::interpolate(inputHistoryL, mu), engine::interpolate(inputHistoryR, mu), infFade,
+                       infHold);
+        infFade = std::min(1.0, infFade * fadeRise50);
+        engine::push(readHistoryL, engine::finiteOrZero(delayLine.lastReadL));
+        engine::push(readHistoryR, engine::finiteOrZero(delayLine.lastReadR));
+    }
+}
+
+inline void QelVantorTavine_v2Effect::readDelayed(double& wetL, double& wetR, double dL, double dR) const
+{
+    // A delay below 3 samples is bypassed: the wet signal is the undelayed input.
+    if (delaySamplesExact < 3.0 && !infHold) {
+        wetL = dL;
+        wetR = dR;
+        return;
+    }
+    wetL = engine::finiteOrZero(engine::interpolate(readHistoryL, clockPhase));
+    wetR = engine::finiteOrZero(engine::interpolate(readHistoryR, clockPhase));
+}

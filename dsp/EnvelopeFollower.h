@@ -1,0 +1,22 @@
+// Level detector that modulates the delay clock in the "Lims" and "Full" modes.
+#pragma once
+
+#include "dsp/SignalMath.h"
+
+// A peak detector followed by a low-pass whose shape depends on the direction: a faster, more
+// resonant one while the level rises, a slower one while it falls.
+struct EnvelopeFollower {
+    EnvelopeFollower(double riseFreq, double riseQ, double fallFreq, double fallQ, double attackFreq,
+                     double releaseFreq);
+
+    // Uses sampleRate (the effect clamps it to 44100..800000 first); clears the state.
+    void setup();
+    double tick(double level);
+
+    double sampleRate = 44100.0;
+    double riseFreq, riseQ, fallFreq, fallQ, attackFreq, releaseFreq;
+    double attackCoef = 0.0, releaseCoef = 0.0;
+    double peak = 0.0;
+    dspmath::BiquadCoefficients rise, fall;
+    dspmath::BiquadHistory history; // shared by both filters: the output switches smoothly
+};
