@@ -8,6 +8,7 @@
 namespace {
 std::atomic<int> gModuleReferences{0};
 std::atomic<void*> gModuleHandle{nullptr};
+std::atomic<void (*)()> gExitHandler{nullptr};
 }  // namespace
 
 extern "C" {
@@ -22,7 +23,10 @@ SMTG_EXPORT_SYMBOL bool ModuleExit(void) {
     do {
         if (count <= 0) return false;  // an exit without an entry changes nothing
     } while (!gModuleReferences.compare_exchange_weak(count, count - 1));
-    if (count == 1) gModuleHandle.store(nullptr);
+    if (count == 1) {
+        gModuleHandle.store(nullptr);
+        if (auto handler = gExitHandler.load()) handler();
+    }
     return true;
 }
 }
@@ -32,6 +36,8 @@ namespace Kelvorn {
 void* moduleHandle() { return gModuleHandle.load(); }
 
 int moduleReferenceCount() { return gModuleReferences.load(); }
+
+void setModuleExitHandler(void (*handler)()) { gExitHandler.store(handler); }
 
 std::string moduleFolder() {
     Dl_info info{};

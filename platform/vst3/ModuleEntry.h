@@ -20,5 +20,7 @@ void* moduleHandle();
 std::string moduleFolder();
 // Number of ModuleEntry calls not yet matched by ModuleExit.
 int moduleReferenceCount();
+// Called once when the last ModuleExit balances the first ModuleEntry (module-wide objects let go there).
+void setModuleExitHandler(void (*handler)());
 
 }  // namespace Kelvorn
