@@ -1,0 +1,82 @@
+// The VST 3 edit controller: host parameters, routing of every change, both states, open editors.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "plugin/QelMasterController.h"
+#include "public.sdk/source/vst/vsteditcontroller.h"
+
+class QelPresetManager;
+class QelVantorTavine_v2Controller;
+
+namespace Kelvorn {
+
+class QelParameterChangeListener;
+
+// Registers the host parameters from the parameter table, owns the product controller and the
+// preset manager, and routes every parameter change to them and to the open editors. Holds the
+// processing heartbeat that the editor idle watches. UI thread only.
+class QelVST3ControllerWrapper : public Steinberg::Vst::EditControllerEx1, public QelMasterController {
+public:
+    // A real controller state is 4713 bytes; anything past this is not one of ours.
+    static constexpr Steinberg::int64 kMaxStateSize = 1 << 20;
+    // Watch ticks without a heartbeat change before the audio counts as stalled (240 ms at 30 ms).
+    static constexpr int32_t kStallTickLimit = 8;
+
+    QelVST3ControllerWrapper();
+    ~QelVST3ControllerWrapper() override;
+
+    // Factory create function: one binding, returned as its IEditController with one reference.
+    static Steinberg::FUnknown* createInstance(void* context);
+
+    // IPluginBase, IEditController
+    Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) override;
+    Steinberg::tresult PLUGIN_API terminate() override;
+    Steinberg::tresult PLUGIN_API setComponentState(Steinberg::IBStream* stream) override;
+    Steinberg::tresult PLUGIN_API setState(Steinberg::IBStream* stream) override;
+    Steinberg::tresult PLUGIN_API getState(Steinberg::IBStream* stream) override;
+    // The host's own changes (automation, its copy of the processor's outputs and heartbeat).
+    Steinberg::tresult PLUGIN_API setParamNormalized(Steinberg::Vst::ParamID id,
+                                                     Steinberg::Vst::ParamValue value) override;
+    // No editor exists yet: every name gives null.
+    Steinberg::IPlugView* PLUGIN_API createView(Steinberg::FIDString name) override;
+    void editorAttached(Steinberg::Vst::EditorView* editor) override;
+    void editorRemoved(Steinberg::Vst::EditorView* editor) override;
+
+    // QelMasterController
+    void editParameter(int32_t id, double value) override;
+    void writeGlobalSetting(int32_t index, double value) override;
+    void readGlobalSetting(int32_t index, double* value) override;
+    QelPresetManager* getPresetManager() override;
+    QelBaseParametersController* getParametersController() override;
+
+    // A change the user made in an open editor: the controller's value and every listener, then
+    // the host's edit. Unlike the host's own changes, the product controller may answer it.
+    void performUserEdit(int32_t id, double value);
+    // Every open editor's parameterChanged, in the order they were attached.
+    void notifyEditors(int32_t id, double value);
+    // Run on each editor timer tick after the product controller's idle: declares the audio
+    // stalled (kAudioStalled) after kStallTickLimit ticks without a heartbeat change.
+    void watchHeartbeat();
+
+    OBJ_METHODS(QelVST3ControllerWrapper, Steinberg::Vst::EditControllerEx1)
+
+private:
+    // The hub of all parameter traffic; the host's entry and our own edits both end here.
+    Steinberg::tresult routeParameterChange(int32_t id, double value);
+    void registerParameters();
+
+    std::vector<QelParameterChangeListener*> editors;
+    std::unique_ptr<QelVantorTavine_v2Controller> productController;
+    std::unique_ptr<QelPresetManager> presetManager;
+    bool editing = false;
+    // Set while a change the host made is routed, so that it is not echoed back as an edit.
+    bool hostChange = false;
+    double heartbeat = 0.0;
+    double lastHeartbeat = 0.0;
+    int32_t stallTicks = 0;
+};
+
+} // namespace Kelvorn
