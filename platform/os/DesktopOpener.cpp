@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <thread>
 #include <time.h>
+#include <vector>
 #include <unistd.h>
 
 extern char** environ;
@@ -15,6 +15,31 @@ namespace Kelvorn {
 namespace {
 
 bool exitedCleanly(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+
+// Launchers still running when openWithDesktop returned. No thread waits for them: a thread could
+// outlive the plug-in library it runs in. They are reaped by later calls and when the library unloads.
+struct LingeringLaunchers {
+    std::vector<pid_t> pids;
+
+    void reapFinished()
+    {
+        for (size_t i = 0; i < pids.size();) {
+            int status = 0;
+            const pid_t r = waitpid(pids[i], &status, WNOHANG);
+            if (r == pids[i] || (r < 0 && errno == ECHILD))
+                pids.erase(pids.begin() + long(i));
+            else
+                ++i;
+        }
+    }
+    ~LingeringLaunchers() { reapFinished(); }
+};
+
+LingeringLaunchers& lingering()
+{
+    static LingeringLaunchers launchers;
+    return launchers;
+}
 
 void sleepMs(int ms)
 {
@@ -26,6 +51,7 @@ void sleepMs(int ms)
 
 bool openWithDesktop(const std::string& target, const std::string& launcher, int waitMs)
 {
+    lingering().reapFinished();
     if (target.empty() || launcher.empty())
         return false;
 
@@ -52,11 +78,7 @@ bool openWithDesktop(const std::string& target, const std::string& launcher, int
         sleepMs(10);
     }
 
-    std::thread([pid] {
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
+    lingering().pids.push_back(pid);
     return true;
 }
 

@@ -2,5 +2,4 @@
 add_library(vt_os_shell STATIC
   ${CMAKE_CURRENT_LIST_DIR}/DesktopOpener.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UserMessage.cpp)
-find_package(Threads REQUIRED)
-target_link_libraries(vt_os_shell PUBLIC vt_warnings PRIVATE Threads::Threads)
+target_link_libraries(vt_os_shell PUBLIC vt_warnings)

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace Kelvorn;
@@ -65,13 +66,34 @@ TEST(DesktopOpener, ReportsLauncherFailures)
     EXPECT_FALSE(openWithDesktop("", "true"));
 }
 
-TEST(DesktopOpener, ALingeringLauncherDoesNotBlockAndCountsAsStarted)
+// Children of this process that have exited but were never waited for.
+int zombieChildren()
+{
+    int zombies = 0;
+    for (const auto& item : fs::directory_iterator("/proc")) {
+        std::ifstream stat(item.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
+            continue;
+        std::istringstream rest(line.substr(line.rfind(')') + 2));
+        char state = 0;
+        int parent = 0;
+        rest >> state >> parent;
+        zombies += (state == 'Z' && parent == getpid());
+    }
+    return zombies;
+}
+
+TEST(DesktopOpener, ALingeringLauncherDoesNotBlockAndIsReapedLater)
 {
     TempDir dir;
     const fs::path script = dir.path / "linger";
-    std::ofstream(script) << "#!/bin/sh\nsleep 1\n";
+    std::ofstream(script) << "#!/bin/sh\nsleep 0.2\n";
     chmod(script.c_str(), 0755);
-    EXPECT_TRUE(openWithDesktop("/tmp", script.string(), 50));
+    EXPECT_TRUE(openWithDesktop("/tmp", script.string(), 20));
+    usleep(600 * 1000);
+    EXPECT_TRUE(openWithDesktop("/tmp", "true"));
+    EXPECT_EQ(zombieChildren(), 0);
 }
 
 namespace {
