@@ -14,14 +14,19 @@ std::unique_ptr<ProcessorHost> ProcessorHost::create(PluginModule& module, std::
         error = "the bundle offers no audio processor";
         return nullptr;
     }
-    std::unique_ptr<ProcessorHost> host(new ProcessorHost());
     void* object = nullptr;
     if (module.factory()->createInstance(info.cid, IComponent::iid, &object) != kResultOk || !object) {
         error = "the factory could not create the audio processor";
         return nullptr;
     }
-    host->comp = static_cast<IComponent*>(object);
-    if (host->comp->queryInterface(IAudioProcessor::iid, &object) != kResultOk || !object) {
+    return adopt(static_cast<IComponent*>(object), error);
+}
+
+std::unique_ptr<ProcessorHost> ProcessorHost::adopt(IComponent* component, std::string& error) {
+    std::unique_ptr<ProcessorHost> host(new ProcessorHost());
+    host->comp = component;
+    void* object = nullptr;
+    if (!component || component->queryInterface(IAudioProcessor::iid, &object) != kResultOk || !object) {
         error = "the processor lacks IAudioProcessor";
         return nullptr;
     }
@@ -63,7 +68,7 @@ tresult ProcessorHost::setup(double sampleRate, int32 maxSamples, int32 size, in
     return result;
 }
 
-void ProcessorHost::prepareBuses(bool activateAll) {
+void ProcessorHost::prepareBuses(bool activateAll, int32 frames) {
     for (BusDirection dir : {kInput, kOutput}) {
         std::vector<BusStorage>& buses = storage(dir);
         buses.assign(static_cast<std::size_t>(comp->getBusCount(kAudio, dir)), BusStorage{});
@@ -72,9 +77,9 @@ void ProcessorHost::prepareBuses(bool activateAll) {
             comp->getBusInfo(kAudio, dir, static_cast<int32>(i), info);
             BusStorage& bus = buses[i];
             bus.channels = info.channelCount;
-            const auto frames = static_cast<std::size_t>(maxBlock > 0 ? maxBlock : 1);
-            bus.samples32.assign(static_cast<std::size_t>(bus.channels), std::vector<float>(frames, 0.0f));
-            bus.samples64.assign(static_cast<std::size_t>(bus.channels), std::vector<double>(frames, 0.0));
+            const int32 wanted = frames > 0 ? frames : maxBlock > 0 ? maxBlock : 1;
+            bus.samples32.assign(static_cast<std::size_t>(bus.channels), std::vector<float>(static_cast<std::size_t>(wanted), 0.0f));
+            bus.samples64.assign(static_cast<std::size_t>(bus.channels), std::vector<double>(static_cast<std::size_t>(wanted), 0.0));
             bus.nulls.assign(static_cast<std::size_t>(bus.channels), nullptr);
             if (activateAll || (info.flags & BusInfo::kDefaultActive))
                 comp->activateBus(kAudio, dir, static_cast<int32>(i), true);

@@ -19,6 +19,8 @@ class ProcessorHost {
 public:
     // The first "Audio Module Class" of the module; null and a reason when there is none.
     static std::unique_ptr<ProcessorHost> create(PluginModule& module, std::string& error);
+    // Drives a component made in this process; takes over the caller's reference.
+    static std::unique_ptr<ProcessorHost> adopt(Steinberg::Vst::IComponent* component, std::string& error);
     ~ProcessorHost();
     ProcessorHost(const ProcessorHost&) = delete;
     ProcessorHost& operator=(const ProcessorHost&) = delete;
@@ -31,9 +33,9 @@ public:
     Steinberg::tresult setup(double sampleRate, Steinberg::int32 maxBlock,
                              Steinberg::int32 sampleSize = Steinberg::Vst::kSample32,
                              Steinberg::int32 processMode = Steinberg::Vst::kRealtime);
-    // Sizes the host buffers for the buses the processor has now; activates its default-active buses
-    // (or all of them).
-    void prepareBuses(bool activateAll = false);
+    // Sizes the host buffers for the buses the processor has now (maxBlock frames unless told otherwise);
+    // activates its default-active buses (or all of them).
+    void prepareBuses(bool activateAll = false, Steinberg::int32 frames = 0);
     Steinberg::tresult setActive(bool state);
     Steinberg::tresult setProcessing(bool state);
     // setActive(true) then setProcessing(true); stop() undoes both.
