@@ -1,0 +1,97 @@
+// Process-wide preset trees: lifetime, lookups and reading an entry's values.
+#include "presets/QelPresetTree.h"
+
+#include "presets/QelUserPresetFolder.h"
+#include "presets/QelUserPresetScan.h"
+
+#include <cstring>
+
+QelPresetTree* gApplicationTree = nullptr;
+QelPresetTree* gDesignerTree = nullptr;
+QelPresetTree* gMyPresetsTree = nullptr;
+std::string gUserPresetFolder;
+bool gPresetTreesBuilt = false;
+
+void initPresetTrees()
+{
+    if (!gApplicationTree)
+        gApplicationTree = new QelPresetTree();
+    if (!gDesignerTree)
+        gDesignerTree = new QelPresetTree();
+    if (!gMyPresetsTree)
+        gMyPresetsTree = new QelPresetTree();
+    gUserPresetFolder = makeUserPresetFolderPath();
+    createUserPresetFolder(gUserPresetFolder);
+    buildFactoryTrees();
+    gPresetTreesBuilt = true;
+}
+
+void freePresetTree(QelPresetTree* tree)
+{
+    if (!tree)
+        return;
+    for (QelPresetFolder* folder : tree->folders) {
+        if (!folder)
+            continue;
+        if (folder->ownsEntries) {
+            for (QelPresetEntry* entry : folder->entries)
+                delete entry;
+        }
+        delete folder;
+    }
+    delete tree;
+}
+
+void releasePresetTrees()
+{
+    freePresetTree(gApplicationTree);
+    freePresetTree(gDesignerTree);
+    freePresetTree(gMyPresetsTree);
+    gApplicationTree = gDesignerTree = gMyPresetsTree = nullptr;
+    gUserPresetFolder.clear();
+    gPresetTreesBuilt = false;
+}
+
+QelPresetTree* getPresetTree(int32_t tree)
+{
+    switch (tree) {
+    case kApplicationTree: return gApplicationTree;
+    case kDesignerTree: return gDesignerTree;
+    case kMyPresetsTree: return gMyPresetsTree;
+    default: return nullptr;
+    }
+}
+
+QelPresetFolder* getPresetFolder(int32_t tree, int32_t folder)
+{
+    QelPresetTree* t = getPresetTree(tree);
+    if (!t || folder < 0 || folder >= kPresetTreeFolderSlots)
+        return nullptr;
+    return t->folders[folder];
+}
+
+const QelPresetEntry* getPresetEntry(int32_t tree, int32_t folder, int32_t entry)
+{
+    const QelPresetFolder* f = getPresetFolder(tree, folder);
+    if (!f || entry < 0 || entry >= f->count)
+        return nullptr;
+    return f->entries[entry];
+}
+
+void getPresetFolderName(int32_t tree, int32_t folder, char* out, size_t outSize)
+{
+    if (!out || outSize == 0 || !getPresetTree(tree))
+        return;
+    out[0] = 0;
+    if (const QelPresetFolder* f = getPresetFolder(tree, folder)) {
+        const size_t n = std::min(f->name.size(), outSize - 1);
+        std::memcpy(out, f->name.data(), n);
+        out[n] = 0;
+    }
+}
+
+int32_t getPresetFolderSize(int32_t tree, int32_t folder)
+{
+    const QelPresetFolder* f = getPresetFolder(tree, folder);
+    return f ? f->count : 0;
+}

@@ -1,0 +1,96 @@
+// Test support for the preset trees and manager.
+#include "PresetTestSupport.h"
+
+#include "presets/QelPresetManager.h"
+#include "presets/ChunkWriter.h"
+#include "presets/QelUserPresetFolder.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+
+namespace vt_test {
+
+namespace {
+
+std::optional<std::string> getEnv(const char* name)
+{
+    const char* v = std::getenv(name);
+    return v ? std::optional<std::string>(v) : std::nullopt;
+}
+
+void restoreEnv(const char* name, const std::optional<std::string>& value)
+{
+    if (value)
+        setenv(name, value->c_str(), 1);
+    else
+        unsetenv(name);
+}
+
+} // namespace
+
+TempHome::TempHome() : oldHome_(getEnv("HOME")), oldConfig_(getEnv("XDG_CONFIG_HOME"))
+{
+    std::string pattern = (fs::temp_directory_path() / "vt-presets-XXXXXX").string();
+    root_ = mkdtemp(pattern.data());
+    setenv("HOME", root_.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+    store_ = std::make_unique<Kelvorn::FileSettingsStore>(root_ / "config" / "Kelvorn" / "Tavine");
+    Kelvorn::setUserSettingsStore(store_.get());
+}
+
+TempHome::~TempHome()
+{
+    Kelvorn::setUserSettingsStore(nullptr);
+    restoreEnv("HOME", oldHome_);
+    restoreEnv("XDG_CONFIG_HOME", oldConfig_);
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+}
+
+void RecordingController::editParameter(int32_t id, double value)
+{
+    edits.emplace_back(id, value);
+    if (echoTo && id >= 0 && id <= 38)
+        echoTo->onParameterChange(id, value);
+}
+
+std::vector<int32_t> RecordingController::editIds() const
+{
+    std::vector<int32_t> ids;
+    for (const auto& e : edits)
+        ids.push_back(e.first);
+    return ids;
+}
+
+double RecordingController::lastValue(int32_t id) const
+{
+    for (auto it = edits.rbegin(); it != edits.rend(); ++it)
+        if (it->first == id)
+            return it->second;
+    return std::nan("");
+}
+
+QelPresetProgram makeProgram(const char* name, float base)
+{
+    QelPresetProgram program{};
+    setPresetProgramName(&program, name);
+    for (int32_t id = 0; id < kPresetParameterCount; ++id)
+        program.values[id] = std::fmod(base + 0.013f * float(id), 1.0f);
+    return program;
+}
+
+void writePresetFileAt(const fs::path& path, const QelPresetProgram& program)
+{
+    fs::create_directories(path.parent_path());
+    std::vector<uint8_t> chunk = makePresetChunk(program, {});
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(chunk.data()), std::streamsize(chunk.size()));
+}
+
+void touchFile(const fs::path& path)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << "x";
+}
+
+} // namespace vt_test
