@@ -10,6 +10,7 @@ packages=(
   libcairo2-dev libfontconfig-dev libx11-dev libxtst-dev xvfb x11-apps
   fonts-liberation2 fonts-comic-neue
   clang libclang-rt-14-dev
+  locales
 )
 
 missing=()
