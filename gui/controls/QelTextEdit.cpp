@@ -1,0 +1,95 @@
+// Text edit control: text with one step of history, font, colours and style, passed on to its view.
+#include "gui/controls/QelTextEdit.h"
+
+#include "gui/controls/QelTextLabel.h"
+#include "gui/engine/QelEngineTextEdit.h"
+#include "gui/engine/QelFont.h"
+#include "gui/resources/GuiStatics.h"
+
+QelTextEdit::QelTextEdit(const QelRect& rect, int32_t tag, int32_t alignment)
+    : QelBaseControl(rect, tag, nullptr, kQelKindTextEdit), font(gFontArial12), alignment(alignment)
+{
+    if (font != nullptr)
+        font->remember();
+}
+
+QelTextEdit::~QelTextEdit()
+{
+    delete frameColor;
+    if (font != nullptr)
+        font->forget();
+}
+
+void QelTextEdit::setTag(int32_t newTag)
+{
+    if (newTag >= 0 && engineView != nullptr)
+        engineView->setTag(newTag);
+}
+
+void QelTextEdit::setText(const char* newText)
+{
+    if (settingText)
+        return;
+    settingText = true;
+    if (engineView != nullptr)
+        static_cast<QelEngineTextEdit*>(engineView)->setText(newText);
+    qelCopyText(previousText, kTextSize, text);
+    qelCopyText(text, kTextSize, newText);
+    settingText = false;
+}
+
+void QelTextEdit::restoreText()
+{
+    qelCopyText(text, kTextSize, previousText);
+    char restored[kTextSize];
+    qelCopyText(restored, kTextSize, previousText);
+    setText(restored);
+}
+
+void QelTextEdit::setFontColor(const QelColor& color)
+{
+    if (engineView != nullptr)
+        static_cast<QelEngineTextEdit*>(engineView)->setFontColor(color);
+    fontColor = color;
+}
+
+void QelTextEdit::setFont(QelFont* newFont)
+{
+    if (newFont == nullptr)
+        return;
+    newFont->remember();
+    if (font != nullptr)
+        font->forget();
+    font = newFont;
+    if (engineView != nullptr)
+        static_cast<QelEngineTextEdit*>(engineView)->setFont(font);
+}
+
+void QelTextEdit::setFrameColor(const QelColor& color)
+{
+    if (frameColor == nullptr)
+        frameColor = new QelColor(color);
+    else
+        *frameColor = color;
+    if (engineView != nullptr)
+        static_cast<QelEngineTextEdit*>(engineView)->setFrameColor(color);
+}
+
+void QelTextEdit::setStyle(int32_t newStyle)
+{
+    if (engineView != nullptr)
+        static_cast<QelEngineTextEdit*>(engineView)->setStyle(newStyle);
+    style = newStyle;
+}
+
+void QelTextEdit::setScale(double factor)
+{
+    QelBaseControl::setScale(factor);
+    if (baseFont == nullptr)
+        baseFont = font;
+    if (QelFont* scaled = qelRescaleFont(font, baseFont, factor)) {
+        if (engineView != nullptr)
+            static_cast<QelEngineTextEdit*>(engineView)->setFont(scaled);
+        scaled->forget();
+    }
+}

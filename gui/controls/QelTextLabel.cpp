@@ -1,0 +1,70 @@
+// Text label control: bounded text, colour and the font rescale with the editor's zoom.
+#include "gui/controls/QelTextLabel.h"
+
+#include "gui/engine/QelEngineTextEdit.h"
+#include "gui/engine/QelFont.h"
+#include "gui/resources/GuiStatics.h"
+#include "gui/toolkit/CQelFontWrapper.h"
+
+#include <cstring>
+
+void qelCopyText(char* destination, size_t size, const char* text)
+{
+    if (size == 0)
+        return;
+    const size_t length = text == nullptr ? 0 : strnlen(text, size - 1);
+    if (length > 0)
+        std::memmove(destination, text, length);
+    destination[length] = '\0';
+}
+
+QelFont* qelRescaleFont(QelFont*& font, QelFont* baseFont, double factor)
+{
+    if (baseFont == nullptr || baseFont->getName() == nullptr)
+        return nullptr;
+    QelFont* scaled = new Kelvorn::CQelFontWrapper(baseFont->getName(), baseFont->getSize() * factor, 0);
+    if (font != nullptr)
+        font->forget();
+    font = scaled;
+    font->remember();
+    return scaled;
+}
+
+QelTextLabel::QelTextLabel(const QelRect& rect, int32_t tag)
+    : QelBaseControl(rect, tag, nullptr, kQelKindTextLabel), font(gFontArial12)
+{
+    if (font != nullptr)
+        font->remember();
+}
+
+QelTextLabel::~QelTextLabel()
+{
+    if (font != nullptr)
+        font->forget();
+}
+
+void QelTextLabel::setText(const char* newText)
+{
+    if (engineView != nullptr)
+        static_cast<QelEngineTextEdit*>(engineView)->setText(newText);
+    qelCopyText(text, kTextSize, newText);
+}
+
+void QelTextLabel::setFontColor(const QelColor& color)
+{
+    if (engineView != nullptr)
+        static_cast<QelEngineTextEdit*>(engineView)->setFontColor(color);
+    fontColor = color;
+}
+
+void QelTextLabel::setScale(double factor)
+{
+    QelBaseControl::setScale(factor);
+    if (baseFont == nullptr)
+        baseFont = font;
+    if (QelFont* scaled = qelRescaleFont(font, baseFont, factor)) {
+        if (engineView != nullptr)
+            static_cast<QelEngineTextEdit*>(engineView)->setFont(scaled);
+        scaled->forget();
+    }
+}

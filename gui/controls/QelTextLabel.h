@@ -1,0 +1,38 @@
+// Text label control: text, font, font colour and alignment, shown by a kit text label.
+#pragma once
+
+#include "gui/controls/QelBaseControl.h"
+
+class QelFont;
+
+class QelTextLabel : public QelBaseControl {
+public:
+    static constexpr size_t kTextSize = 256;
+
+    QelTextLabel(const QelRect& rect, int32_t tag);
+    ~QelTextLabel() override;
+
+    void setScale(double factor) override;
+    // Keeps at most 255 characters.
+    void setText(const char* text);
+    void setFontColor(const QelColor& color);
+
+    const char* getText() const { return text; }
+    const QelColor& getFontColor() const { return fontColor; }
+    QelFont* getFont() const { return font; }
+    int32_t getAlignment() const { return alignment; }
+    void setAlignment(int32_t newAlignment) { alignment = newAlignment; }
+
+protected:
+    char text[kTextSize] = {};
+    QelColor fontColor{255, 255, 255, 255};
+    QelFont* font;
+    int32_t alignment = 1;
+    QelFont* baseFont = nullptr;
+};
+
+// Copies at most size - 1 characters and always terminates; null gives an empty text.
+void qelCopyText(char* destination, size_t size, const char* text);
+
+// Replaces *font by a new font of baseFont's name at baseFont's size times factor (style 0); returns it.
+QelFont* qelRescaleFont(QelFont*& font, QelFont* baseFont, double factor);
