@@ -129,7 +129,7 @@ bool QelPresetManager::savePresetFile(const std::string& path)
 
 bool QelPresetManager::saveUserPreset(const char* name)
 {
-    if (gUserPresetFolder.empty() || !createUserPresetFolder(gUserPresetFolder))
+    if (gUserPresetFolder.empty() || !createPresetFolder(gUserPresetFolder))
         return false;
     char programName[kPresetNameSize + 1] = {};
     std::memcpy(programName, activeProgram->name, kPresetNameSize);

@@ -21,7 +21,7 @@ void initPresetTrees()
     if (!gMyPresetsTree)
         gMyPresetsTree = new QelPresetTree();
     gUserPresetFolder = makeUserPresetFolderPath();
-    createUserPresetFolder(gUserPresetFolder);
+    createPresetFolder(gUserPresetFolder);
     buildFactoryTrees();
     gPresetTreesBuilt = true;
 }

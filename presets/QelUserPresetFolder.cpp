@@ -69,7 +69,7 @@ std::string makeUserPresetFolderPath()
     return path;
 }
 
-bool createUserPresetFolder(const std::string& path)
+bool createPresetFolder(const std::string& path)
 {
     if (path.empty())
         return false;

@@ -9,7 +9,7 @@
 // unset or relative); empty when no home folder is known.
 std::string makeUserPresetFolderPath();
 // Creates the folder level by level below the home folder; true when it exists afterwards.
-bool createUserPresetFolder(const std::string& path);
+bool createPresetFolder(const std::string& path);
 
 // Removes every trailing ".qel" (case-sensitive) and appends one: "bright.qel.qel" -> "bright.qel".
 void setPresetExtension(std::string& name);

@@ -8,7 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/os/UserMessage.h"
+
 #include <fstream>
+#include <sys/stat.h>
 
 using namespace vt_test;
 using testing::ElementsAre;
@@ -184,4 +187,55 @@ TEST(PresetNames, ExtensionAndFileNamesFromPresetNames)
     };
     for (const auto& [in, expected] : files)
         EXPECT_EQ(makePresetFileName(in), expected) << (in ? in : "(null)");
+}
+
+namespace {
+
+// PATH holds only the given folder while the guard lives.
+class PathGuard {
+public:
+    explicit PathGuard(const fs::path& folder) : old_(std::getenv("PATH") ? std::getenv("PATH") : "")
+    {
+        setenv("PATH", folder.c_str(), 1);
+    }
+    ~PathGuard() { setenv("PATH", old_.c_str(), 1); }
+
+private:
+    std::string old_;
+};
+
+struct RecordingSink : Kelvorn::UserMessageSink {
+    std::vector<std::pair<std::string, std::string>> shown;
+    void showMessage(const std::string& caption, const std::string& text) override { shown.emplace_back(caption, text); }
+};
+
+} // namespace
+
+TEST_F(PresetTreeTest, OpeningTheUserFolderRunsXdgOpenOrTellsTheUser)
+{
+    QelPresetManager manager(nullptr);
+    const fs::path bin = home.root() / "bin";
+    fs::create_directories(bin);
+    RecordingSink sink;
+    Kelvorn::setUserMessageSink(&sink);
+    {
+        PathGuard path(bin); // no xdg-open at all
+        EXPECT_FALSE(openUserPresetFolder());
+    }
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(sink.shown[0].first, gUserPresetFolder);
+    EXPECT_EQ(sink.shown[0].second, "Could not open user's preset folder");
+
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\nprintf '%s|' \"$@\" > \"$HOME/opened\"\n";
+    chmod((bin / "xdg-open").c_str(), 0755);
+    {
+        PathGuard path(bin);
+        EXPECT_TRUE(openUserPresetFolder());
+    }
+    Kelvorn::setUserMessageSink(nullptr);
+    std::ifstream opened(home.root() / "opened");
+    std::string args;
+    std::getline(opened, args);
+    EXPECT_EQ(args, gUserPresetFolder + "|");
+    EXPECT_EQ(sink.shown.size(), 1u);
 }
