@@ -65,6 +65,26 @@ TEST_F(PresetTreeTest, TheFirstManagerCreatesTheUserFolderAndTheLastFreesTheTree
     EXPECT_EQ(gMyPresetsTree, nullptr);
 }
 
+TEST_F(PresetTreeTest, AHomeFolderOfAnyLengthWorks)
+{
+    fs::path longHome = home.root();
+    for (int i = 0; i < 8; ++i)
+        longHome /= std::string(200, char('a' + i));
+    fs::create_directories(longHome);
+    setenv("HOME", longHome.c_str(), 1); // TempHome restores it
+    writePresetFileAt(longHome / "Documents/Kelvorn/User Presets/Vantor Tavine/deep/far.qel", makeProgram("far", 0.4f));
+
+    QelPresetManager manager(nullptr);
+    EXPECT_GT(gUserPresetFolder.size(), 1600u);
+    EXPECT_EQ(gUserPresetFolder, (longHome / "Documents/Kelvorn/User Presets/Vantor Tavine").string());
+    ASSERT_EQ(getPresetFolderSize(kMyPresetsTree, 1), 1);
+    QelPresetProgram program{};
+    EXPECT_TRUE(loadPresetEntry(kMyPresetsTree, 1, 0, &program, false));
+    EXPECT_STREQ(program.name, "far");
+    EXPECT_TRUE(manager.saveUserPreset("near"));
+    EXPECT_TRUE(fs::exists(fs::path(gUserPresetFolder) / "near.qel"));
+}
+
 TEST_F(PresetTreeTest, FactoryTreesHoldEveryPresetByCategoryAndDesigner)
 {
     QelPresetManager manager(nullptr);
