@@ -1,0 +1,8 @@
+# The product's views on the kit: control view bridge, container and factory, text and menu wrappers.
+vt_add_test(NAME test_gui_toolkit_views
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/ControlViewBridgeTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ViewContainerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TextWrappersTest.cpp
+    ${PROJECT_SOURCE_DIR}/tests/platform/guikit/FontLibraryLeaks.cpp
+  LIBS vt_gui_toolkit_views vt_gui_statics)
