@@ -52,7 +52,8 @@ tresult ProcessorHost::initialize() {
 }
 
 tresult ProcessorHost::terminate() {
-    initialized = false;
+    // A terminated component is neither active nor processing any more.
+    initialized = active = processing = false;
     return comp->terminate();
 }
 

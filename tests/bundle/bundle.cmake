@@ -1,0 +1,13 @@
+# The real bundle, loaded with dlopen and driven through our own host.
+foreach(test_name test_bundle_factory test_bundle_conformance test_bundle_processing)
+  if(test_name STREQUAL test_bundle_factory)
+    set(source BundleFactoryTest.cpp)
+  elseif(test_name STREQUAL test_bundle_conformance)
+    set(source BundleConformanceTest.cpp)
+  else()
+    set(source BundleProcessingTest.cpp)
+  endif()
+  vt_add_test(NAME ${test_name} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${source} LIBS vt_host)
+  target_compile_definitions(${test_name} PRIVATE "VT_BUNDLE_BINARY=\"$<TARGET_FILE:vt_bundle>\"")
+  add_dependencies(${test_name} vt_bundle)
+endforeach()
