@@ -40,6 +40,7 @@ DrawContext::DrawContext(cairo_surface_t* target, double zoom)
     const Rect device = deviceExtents(cr);
     state.clip = {device.left / scale, device.top / scale, device.right / scale, device.bottom / scale};
     setDrawMode(kAliasing);
+    cairo_set_line_width(cr, state.lineWidth);
     applyTransform();
 }
 
@@ -82,6 +83,7 @@ void DrawContext::restoreGlobalState()
     state = savedStates.back();
     savedStates.pop_back();
     setDrawMode(state.drawMode);
+    cairo_set_line_width(cr, state.lineWidth);
     applyTransform();
     applyClip();
 }
@@ -124,6 +126,11 @@ void DrawContext::setClipRect(const Rect& clip)
     const Rect whole{device.left / scale, device.top / scale, device.right / scale, device.bottom / scale};
     state.clip = clip.normalized().offset(state.offset.x, state.offset.y).intersect(whole);
     applyClip();
+}
+
+Rect DrawContext::getClipRect() const
+{
+    return state.clip.offset(-state.offset.x, -state.offset.y);
 }
 
 void DrawContext::resetClipRect()

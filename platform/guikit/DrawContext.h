@@ -77,7 +77,7 @@ public:
 
     // Replaces the clip (not intersected with the previous one), limited to the surface.
     void setClipRect(const Rect& clip);
-    Rect getClipRect() const { return state.clip; }
+    Rect getClipRect() const; // in local coordinates
     void resetClipRect();
 
     void drawLine(const Point& from, const Point& to);
@@ -108,7 +108,7 @@ private:
         DrawMode drawMode = kAliasing;
         float globalAlpha = 1.0f;
         Point offset;
-        Rect clip;
+        Rect clip; // surface coordinates, unscaled
     };
 
     void applyTransform();
