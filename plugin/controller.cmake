@@ -5,6 +5,7 @@ add_library(vt_controller STATIC
   ${CMAKE_CURRENT_LIST_DIR}/QelVantorTavine_v2Controller.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QelHostText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QelVST3ParameterWrapper.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/QelVST3ControllerWrapper.cpp)
-target_link_libraries(vt_controller PUBLIC vt_presets_manager vt_presets_chunk vt_presets_settings vt_parameters
+  ${CMAKE_CURRENT_LIST_DIR}/QelVST3ControllerWrapper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QelPlugViewIids.cpp)
+target_link_libraries(vt_controller PUBLIC vt_presets_manager vt_presets_factory vt_presets_chunk vt_presets_settings vt_parameters
   vst3sdk vt_warnings)

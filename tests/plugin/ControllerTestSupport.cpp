@@ -14,6 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The header's record byte count, kept up to date as records are appended.
+constexpr std::size_t kDataSizeOffset = 8 + 21;
+constexpr std::size_t kRecordsOffset = 8 + 41;
+
 std::optional<std::string> getEnv(const char* name)
 {
     const char* value = std::getenv(name);
@@ -85,7 +89,7 @@ std::vector<uint8_t> stateHeader(uint32_t parameterCount, int32_t recordCount, i
     appendLe32(bytes, parameterCount);
     appendLe32(bytes, static_cast<uint32_t>(recordCount));
     appendLe32(bytes, 0);  // selected program
-    appendLe32(bytes, 0);  // data size: not read by the state loader
+    appendLe32(bytes, 0);  // data size: grows with each record appended
     appendLe32(bytes, 13);
     appendLe32(bytes, static_cast<uint32_t>(hostBypass));
     appendLe32(bytes, static_cast<uint32_t>(zoomPercent));
@@ -101,6 +105,7 @@ void appendNameRecord(std::vector<uint8_t>& bytes, uint32_t program, const char*
     const std::size_t at = bytes.size();
     bytes.resize(at + 156, 0);
     std::strncpy(reinterpret_cast<char*>(bytes.data() + at), name, 23);
+    putLe32(bytes, kDataSizeOffset, static_cast<uint32_t>(bytes.size() - kRecordsOffset));
 }
 
 void appendValueRecord(std::vector<uint8_t>& bytes, uint32_t program, uint32_t parameter, float value)
@@ -113,6 +118,7 @@ void appendValueRecord(std::vector<uint8_t>& bytes, uint32_t program, uint32_t p
     appendLe32(bytes, 0);
     appendLe32(bytes, std::bit_cast<uint32_t>(value));
     appendLe32(bytes, 0);
+    putLe32(bytes, kDataSizeOffset, static_cast<uint32_t>(bytes.size() - kRecordsOffset));
 }
 
 std::vector<uint8_t> trailerBytes(const std::vector<double>& entries1to10)

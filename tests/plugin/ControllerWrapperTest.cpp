@@ -184,7 +184,7 @@ TEST_F(ControllerWrapperTest, DisplayTextsComeFromTheParameterTable)
         double value;
         const char16_t* text;
     } cases[] = {
-        {17, 0.0, u"1/64 Triplet"}, {1, 1.0, u"Full"},  {4, 0.5, u"0.0"},  {35, 9.0 / 37.0, u"120.0"},
+        {17, 0.0, u"1/64 Triplet"}, {1, 1.0, u"Full"},  {4, 0.5, u"0.0"},  {21, 0.5, u"5.0"},
         {24, 0.5, u"6k0"},          {42, 0.5, u""},     {15, 2.0, u"9600"}, {39, 1.0, u"Brenmar"},
     };
     for (const auto& c : cases)
