@@ -4,6 +4,7 @@
 #include "presets/QelUserPresetScan.h"
 
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace {

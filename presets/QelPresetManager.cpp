@@ -17,12 +17,6 @@ int32_t gPresetManagerCount = 0;
 
 namespace {
 
-void setProgramName(QelPresetProgram& program, const char* name)
-{
-    std::memset(program.name, 0, sizeof program.name);
-    std::strncpy(program.name, name, sizeof program.name - 1);
-}
-
 bool isInPreset(int32_t id) { return (getParameterFlags(id) & kParamInPreset) != 0; }
 
 } // namespace
@@ -34,7 +28,7 @@ bool loadPresetEntry(int32_t tree, int32_t folder, int32_t entry, QelPresetProgr
     const QelPresetEntry* found = getPresetEntry(tree, folder, entry);
     double values[kPresetParameterCount] = {};
     if (!found || !getPresetEntryValues(found, values)) {
-        setProgramName(*out, "error loading preset");
+        setPresetProgramName(out, "error loading preset");
         return false;
     }
     const bool factory = tree == kApplicationTree || tree == kDesignerTree;
@@ -49,9 +43,9 @@ bool loadPresetEntry(int32_t tree, int32_t folder, int32_t entry, QelPresetProgr
     if (found->factoryIndex >= 0) {
         char name[64] = {};
         getFactoryPreset(found->factoryIndex, nullptr, name, nullptr);
-        setProgramName(*out, name);
+        setPresetProgramName(out, name);
     } else {
-        setProgramName(*out, found->fileName.c_str());
+        setPresetProgramName(out, found->fileName.c_str());
     }
     return true;
 }
@@ -105,7 +99,7 @@ void QelPresetManager::loadFactoryPrograms()
                          "chars\n***  %s ***\n*********************************************************\n",
                          long(std::strlen(name)), name);
         QelPresetProgram& program = factoryPrograms[index];
-        setProgramName(program, name);
+        setPresetProgramName(&program, name);
         for (int32_t id = 0; id < kPresetParameterCount; ++id)
             program.values[id] = float(values[id]);
     }

@@ -1,6 +1,7 @@
 // The three process-wide preset trees (Application, Designer, My presets) and their lookups.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
