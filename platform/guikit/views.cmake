@@ -14,12 +14,12 @@ add_library(vt_guikit_views STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ViewContainer.cpp)
 target_link_libraries(vt_guikit_views PUBLIC vt_warnings vt_guikit_draw)
 
-#X11
-## The frame in an X11 child window: the host's parent window, pointer, keys, pop-ups and tooltips.
-#find_package(X11 REQUIRED)
-#pkg_check_modules(VT_CAIRO_XLIB REQUIRED IMPORTED_TARGET cairo-xlib)
-#add_library(vt_guikit_x11 STATIC
-#  ${CMAKE_CURRENT_LIST_DIR}/X11PlatformFrame.cpp
-#  ${CMAKE_CURRENT_LIST_DIR}/X11Popups.cpp
-#  ${CMAKE_CURRENT_LIST_DIR}/X11Keys.cpp)
-#target_link_libraries(vt_guikit_x11 PUBLIC vt_guikit_views PkgConfig::VT_CAIRO_XLIB X11::X11)
+# The frame in an X11 child window: the host's parent window, pointer, keys, pop-ups and tooltips.
+find_package(PkgConfig REQUIRED)
+find_package(X11 REQUIRED)
+pkg_check_modules(VT_CAIRO_XLIB REQUIRED IMPORTED_TARGET cairo-xlib)
+add_library(vt_guikit_x11 STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/X11PlatformFrame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/X11Popups.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/X11Keys.cpp)
+target_link_libraries(vt_guikit_x11 PUBLIC vt_guikit_views PkgConfig::VT_CAIRO_XLIB X11::X11)

@@ -1,0 +1,209 @@
+// X11 frame backend: child window, back-buffer copies, pointer and keys, the host's event pump.
+#include "platform/guikit/X11PlatformFrame.h"
+
+#include "platform/guikit/FontDesc.h"
+#include "platform/guikit/Frame.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <cairo/cairo-xlib.h>
+#include <cairo/cairo.h>
+#include <cstdio>
+
+namespace Kelvorn::guikit {
+
+namespace {
+
+// X errors (a window the host destroyed first, a focus request on an unmapped window) are reported and
+// survived: the default handler would end the host's process.
+int reportXError(Display* display, XErrorEvent* error)
+{
+    char text[256] = {};
+    XGetErrorText(display, error->error_code, text, sizeof(text));
+    std::fprintf(stderr, "X11 error ignored: %s (request %d)\n", text, error->request_code);
+    return 0;
+}
+
+constexpr long kWindowEvents = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask
+    | EnterWindowMask | LeaveWindowMask | KeyPressMask | FocusChangeMask | StructureNotifyMask;
+
+} // namespace
+
+std::unique_ptr<X11PlatformFrame> X11PlatformFrame::create(unsigned long parentWindow, const char* displayName)
+{
+    XSetErrorHandler(reportXError);
+    Display* display = XOpenDisplay(displayName);
+    if (display == nullptr)
+        return nullptr;
+    const int screen = DefaultScreen(display);
+    const Window parent = parentWindow != 0 ? parentWindow : RootWindow(display, screen);
+    const Window window = XCreateSimpleWindow(display, parent, 0, 0, 1, 1, 0, BlackPixel(display, screen),
+                                              BlackPixel(display, screen));
+    if (window == 0) {
+        XCloseDisplay(display);
+        return nullptr;
+    }
+    XSelectInput(display, window, kWindowEvents);
+    XSetWindowBackgroundPixmap(display, window, None); // the back buffer paints everything
+    XMapWindow(display, window);
+    XFlush(display);
+    return std::unique_ptr<X11PlatformFrame>(new X11PlatformFrame(display, window));
+}
+
+X11PlatformFrame::X11PlatformFrame(Display* display, unsigned long window) : display(display), window(window) {}
+
+X11PlatformFrame::~X11PlatformFrame()
+{
+    hidePopup();
+    hideTooltip();
+    if (tooltipFont != nullptr)
+        tooltipFont->forget();
+    if (windowSurface != nullptr)
+        cairo_surface_destroy(windowSurface);
+    XDestroyWindow(display, window);
+    XCloseDisplay(display);
+}
+
+int X11PlatformFrame::getConnectionFd() const { return ConnectionNumber(display); }
+
+void X11PlatformFrame::dispatchPendingEvents()
+{
+    while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        handleEvent(event);
+    }
+}
+
+void X11PlatformFrame::handleEvent(XEvent& event)
+{
+    const Window target = event.xany.window;
+    if (popupWindow != 0 && target == popupWindow) {
+        handlePopupEvent(event);
+        return;
+    }
+    if (tooltipWindow != 0 && target == tooltipWindow) {
+        if (event.type == Expose && event.xexpose.count == 0)
+            drawTooltip();
+        return;
+    }
+    if (target != window || frame == nullptr)
+        return;
+    switch (event.type) {
+    case Expose:
+        frame->exposed({static_cast<double>(event.xexpose.x), static_cast<double>(event.xexpose.y),
+                        static_cast<double>(event.xexpose.x + event.xexpose.width),
+                        static_cast<double>(event.xexpose.y + event.xexpose.height)});
+        break;
+    case ButtonPress: {
+        const Point where{static_cast<double>(event.xbutton.x), static_cast<double>(event.xbutton.y)};
+        const int32_t modifiers = x11Modifiers(event.xbutton.state);
+        if (event.xbutton.button == 4 || event.xbutton.button == 5)
+            frame->platformWheel(where, event.xbutton.button == 4 ? 1.0f : -1.0f, modifiers);
+        else if (const int32_t bit = x11ButtonBit(event.xbutton.button))
+            frame->platformMouseDown(where, bit | modifiers, static_cast<uint32_t>(event.xbutton.time));
+        break;
+    }
+    case ButtonRelease:
+        if (const int32_t bit = x11ButtonBit(event.xbutton.button))
+            frame->platformMouseUp({static_cast<double>(event.xbutton.x), static_cast<double>(event.xbutton.y)},
+                                   bit | x11Modifiers(event.xbutton.state));
+        break;
+    case MotionNotify:
+        frame->platformMouseMoved({static_cast<double>(event.xmotion.x), static_cast<double>(event.xmotion.y)},
+                                  x11ButtonsFromState(event.xmotion.state));
+        break;
+    case LeaveNotify:
+        if (event.xcrossing.mode == NotifyNormal)
+            frame->platformMouseExited();
+        break;
+    case KeyPress:
+        frame->platformKeyDown(x11TranslateKey(event));
+        break;
+    default:
+        break;
+    }
+}
+
+void X11PlatformFrame::resize(int32_t newWidth, int32_t newHeight)
+{
+    width = newWidth > 0 ? newWidth : 1;
+    height = newHeight > 0 ? newHeight : 1;
+    XResizeWindow(display, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    if (windowSurface != nullptr)
+        cairo_xlib_surface_set_size(windowSurface, width, height);
+    XFlush(display);
+}
+
+void X11PlatformFrame::present(cairo_surface_t* backBuffer, const Rect& windowRect)
+{
+    if (windowSurface == nullptr) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, window, &attributes) == 0)
+            return;
+        windowSurface = cairo_xlib_surface_create(display, window, attributes.visual, width, height);
+    }
+    cairo_t* cr = cairo_create(windowSurface);
+    cairo_rectangle(cr, windowRect.left, windowRect.top, windowRect.width(), windowRect.height());
+    cairo_clip(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, backBuffer, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(windowSurface);
+    XFlush(display);
+}
+
+bool X11PlatformFrame::getMousePosition(Point& windowPoint) const
+{
+    Window root = 0, child = 0;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned int mask = 0;
+    // Asks the server directly, so it works while another window has the keyboard focus.
+    if (!XQueryPointer(display, window, &root, &child, &rootX, &rootY, &x, &y, &mask))
+        return false;
+    windowPoint = {static_cast<double>(x), static_cast<double>(y)};
+    return true;
+}
+
+int32_t X11PlatformFrame::getMouseButtons() const
+{
+    Window root = 0, child = 0;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned int mask = 0;
+    if (!XQueryPointer(display, window, &root, &child, &rootX, &rootY, &x, &y, &mask))
+        return 0;
+    return x11ButtonsFromState(mask);
+}
+
+void X11PlatformFrame::takeKeyboardFocus()
+{
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XFlush(display);
+}
+
+Point X11PlatformFrame::rootOrigin() const
+{
+    Window child = 0;
+    int x = 0, y = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    return {static_cast<double>(x), static_cast<double>(y)};
+}
+
+unsigned long X11PlatformFrame::makeOverlayWindow(int x, int y, int overlayWidth, int overlayHeight)
+{
+    const int screen = DefaultScreen(display);
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True; // no window manager decoration or placement
+    attributes.background_pixel = WhitePixel(display, screen);
+    attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask;
+    const Window overlay = XCreateWindow(display, DefaultRootWindow(display), x, y,
+                                         static_cast<unsigned>(overlayWidth > 0 ? overlayWidth : 1),
+                                         static_cast<unsigned>(overlayHeight > 0 ? overlayHeight : 1), 0,
+                                         CopyFromParent, InputOutput, CopyFromParent,
+                                         CWOverrideRedirect | CWBackPixel | CWEventMask, &attributes);
+    XMapRaised(display, overlay);
+    return overlay;
+}
+
+} // namespace Kelvorn::guikit
