@@ -28,6 +28,19 @@ Canvas::~Canvas()
 bool Canvas::writePng(const std::string& path) const
 {
     cairo_surface_flush(image);
+    if (cairo_image_surface_get_format(image) == CAIRO_FORMAT_ARGB32) {
+        // Cairo stores a fully opaque surface as an RGB PNG, but the product's images are RGBA: the last
+        // pixel is made a shade translucent (alpha 254), which no one can see.
+        unsigned char* data = cairo_image_surface_get_data(image);
+        auto* last = reinterpret_cast<uint32_t*>(data + (heightPixels - 1) * cairo_image_surface_get_stride(image)) +
+                     (widthPixels - 1);
+        if ((*last >> 24) == 255) {
+            auto scale = [](uint32_t c) { return c * 254 / 255; };
+            *last = (254u << 24) | (scale((*last >> 16) & 0xFF) << 16) | (scale((*last >> 8) & 0xFF) << 8) |
+                    scale(*last & 0xFF);
+            cairo_surface_mark_dirty(image);
+        }
+    }
     return cairo_surface_write_to_png(image, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
