@@ -10,14 +10,18 @@ namespace artgen {
 
 namespace {
 
-void lens(cairo_t* cr, double cx, double cy, double r, const Rgb& c, bool lit)
+// glowRadius: how far the light spreads; it fades to nothing there, so no edge of the image shows.
+void lens(cairo_t* cr, double cx, double cy, double r, const Rgb& c, bool lit, double glowRadius = 0.0)
 {
-    if (lit) {
-        for (int i = 5; i >= 1; --i) {
-            cairo_arc(cr, cx, cy, r * (1.0 + 0.28 * i), 0, 2 * M_PI);
-            setColor(cr, c, 0.10);
-            cairo_fill(cr);
-        }
+    if (lit && glowRadius > r) {
+        cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, r * 0.8, cx, cy, glowRadius);
+        cairo_pattern_add_color_stop_rgba(glow, 0, c.r, c.g, c.b, 0.55);
+        cairo_pattern_add_color_stop_rgba(glow, 0.5, c.r, c.g, c.b, 0.15);
+        cairo_pattern_add_color_stop_rgba(glow, 1, c.r, c.g, c.b, 0.0);
+        cairo_arc(cr, cx, cy, glowRadius, 0, 2 * M_PI);
+        cairo_set_source(cr, glow);
+        cairo_fill(cr);
+        cairo_pattern_destroy(glow);
     }
     cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.35, r * 0.1, cx, cy, r);
     if (lit) {
@@ -118,7 +122,7 @@ void paintLedLit(Canvas& canvas, const Rgb& colour)
     cairo_t* cr = canvas.cr();
     const double cx = canvas.width() * 0.5, cy = canvas.height() * 0.5;
     const double r = std::min(canvas.width(), canvas.height()) * 0.5 - 0.6;
-    lens(cr, cx, cy, r * 0.68, colour, true);
+    lens(cr, cx, cy, r * 0.68, colour, true, r + 0.5);
 }
 
 void paintLedMeter(Canvas& canvas)
@@ -166,7 +170,7 @@ void paintBypassLamp(Canvas& canvas)
     for (int on = 0; on < 2; ++on) {
         const double cx = w * 0.5, cy = on * h + h * 0.5;
         bezel(cr, cx, cy, std::min(w, h) * 0.5 - 0.4);
-        lens(cr, cx, cy, std::min(w, h) * 0.34, kLedRed, on == 1);
+        lens(cr, cx, cy, std::min(w, h) * 0.34, kLedRed, on == 1, std::min(w, h) * 0.5);
     }
 }
 

@@ -60,7 +60,7 @@ void paintDesignerPhoto(Canvas& canvas, int32_t id)
     cairo_t* cr = canvas.cr();
     const double w = canvas.width(), h = canvas.height();
     // Backdrop: a soft vignette in a muted hue.
-    const Rgb back = hsv(pick(id, 1), 0.25 + 0.2 * pick(id, 2), 0.35 + 0.25 * pick(id, 3));
+    const Rgb back = hsv(pick(id, 1), 0.12 + 0.16 * pick(id, 2), 0.30 + 0.22 * pick(id, 3));
     cairo_pattern_t* bg = cairo_pattern_create_radial(w * 0.45, h * 0.35, 5, w * 0.5, h * 0.5, w * 0.8);
     cairo_pattern_add_color_stop_rgb(bg, 0, std::min(1.0, back.r * 1.35), std::min(1.0, back.g * 1.35),
                                      std::min(1.0, back.b * 1.35));
@@ -82,6 +82,7 @@ void paintDesignerPhoto(Canvas& canvas, int32_t id)
     cairo_scale(cr, 1.0, 1.2);
     cairo_arc(cr, 0, 0, headR, 0, 2 * M_PI);
     cairo_restore(cr);
+    cairo_rectangle(cr, headX - headR * 0.45, headY + headR * 0.9, headR * 0.9, h * 0.25);
     cairo_move_to(cr, headX - 50, h);
     cairo_curve_to(cr, headX - 48, h * 0.72, headX - 30, h * 0.68, headX, h * 0.67);
     cairo_curve_to(cr, headX + 30, h * 0.68, headX + 48, h * 0.72, headX + 50, h);

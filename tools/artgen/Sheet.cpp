@@ -107,7 +107,8 @@ bool renderArtworkSheet(const std::string& folder, const std::string& sheetPath)
                 cairo_set_source_rgb(cr, shade, shade, shade);
                 cairo_fill(cr);
             }
-        const double scale = std::min(1.0, 280.0 / std::max(spec.width, spec.height));
+        // Small images are magnified (up to four times) so their details can be seen.
+        const double scale = std::min(4.0, 280.0 / std::max(spec.width, spec.height));
         cairo_save(cr);
         cairo_translate(cr, x, y);
         cairo_scale(cr, scale, scale);
