@@ -172,7 +172,7 @@ TEST(ChunkReaders, HostileStructureStaysInsideTheBytes)
     cases.push_back({"truncated head", [] { auto b = ChunkBuilder().value(0, 0.5f).value(0, 0.75f).bytes(); b.resize(b.size() - 26); return b; }(), 0.5f, "before"});
 
     for (const Case& c : cases) {
-        // Copy into an exactly sized buffer so that ASan sees any read past the end.
+        // Each case lies in an exactly sized heap block, so ASan reports any read past its end.
         const QelPresetProgram file = readAsFile(c.bytes);
         EXPECT_EQ(file.values[0], c.value0) << c.what;
         EXPECT_STREQ(file.name, c.name) << c.what;

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <sys/file.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 using Kelvorn::FileSettingsStore;
