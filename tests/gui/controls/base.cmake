@@ -2,5 +2,4 @@
 vt_add_test(NAME test_gui_controls_base
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ControlBaseTest.cpp
-    ${PROJECT_SOURCE_DIR}/tests/platform/guikit/FontLibraryLeaks.cpp
-  LIBS vt_gui_controls_text vt_gui_statics)
+  LIBS vt_gui_controls_text vt_gui_statics vt_guikit_font_leaks)

@@ -4,5 +4,4 @@ vt_add_test(NAME test_gui_toolkit_views
     ${CMAKE_CURRENT_LIST_DIR}/ControlViewBridgeTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ViewContainerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TextWrappersTest.cpp
-    ${PROJECT_SOURCE_DIR}/tests/platform/guikit/FontLibraryLeaks.cpp
-  LIBS vt_gui_toolkit_views vt_gui_statics)
+  LIBS vt_gui_toolkit_views vt_gui_statics vt_guikit_font_leaks)

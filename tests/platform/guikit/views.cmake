@@ -5,5 +5,4 @@ vt_add_test(NAME test_guikit_views
     ${CMAKE_CURRENT_LIST_DIR}/FrameRepaintTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TextEditTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OptionMenuTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/FontLibraryLeaks.cpp
-  LIBS vt_guikit_views)
+  LIBS vt_guikit_views vt_guikit_font_leaks)
