@@ -1,6 +1,7 @@
 // The product controller against a recording master: state layout, hand-made states, echo, idle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -214,6 +215,48 @@ TEST_F(ProductControllerTest, DamagedStatesAreReadSafelyAndFinishTheLoad)
         load(c.state);
         expectCompleteLoad();
     }
+}
+
+// The state as a machine of the other byte order writes it: every 32-bit word of prefix, header
+// and records reversed, name bytes as they are; the trailer stays as this product writes it.
+std::vector<uint8_t> swappedState(std::vector<uint8_t> state)
+{
+    auto reverseWord = [&](std::size_t at) { std::reverse(state.begin() + at, state.begin() + at + 4); };
+    reverseWord(0);
+    reverseWord(4);
+    reverseWord(8);
+    for (std::size_t at = 13; at < 49; at += 4)
+        reverseWord(at);
+    std::size_t at = 49;
+    while (at + 12 <= kTrailerOffset) {
+        uint32_t type = 0;
+        uint32_t size = 0;
+        std::memcpy(&type, state.data() + at, 4);
+        std::memcpy(&size, state.data() + at + 4, 4);
+        for (std::size_t word = 0; word < 3; ++word)
+            reverseWord(at + 4 * word);
+        if (type == 1)
+            for (std::size_t word = 0; word < 5; ++word)
+                reverseWord(at + 12 + 4 * word);
+        at += 12 + size;
+    }
+    return state;
+}
+
+TEST_F(ProductControllerTest, AStateInTheOtherByteOrderLoadsLikeItsNativeTwin)
+{
+    master.editParameter(21, 0.3f);
+    master.editParameter(3, 0.8f);
+    setGlobals();
+    const auto native = save();
+    load(native);
+    const auto nativeEdits = master.edits;
+    master.editParameter(21, 0.9);
+    master.editParameter(3, 0.1);
+
+    load(swappedState(native));
+    expectCompleteLoad();
+    EXPECT_EQ(master.edits, nativeEdits);
 }
 
 TEST_F(ProductControllerTest, WithoutATrailerTheGlobalsComeFromTheLoadedProgram)
