@@ -122,6 +122,14 @@ void paintExtensions(cairo_t* cr)
     cairo_set_source_rgba(cr, 1, 1, 1, 0.08);
     cairo_stroke(cr);
 
+    // Printed rules between the groups of the lower half, as on the unit's silk screen.
+    setColor(cr, kCreamDim, 0.45);
+    cairo_set_line_width(cr, 0.6);
+    for (double x : {146.0, 340.0, 450.0, 580.0, 910.0, 1116.0}) {
+        cairo_move_to(cr, x + 0.3, 132);
+        cairo_line_to(cr, x + 0.3, 218);
+        cairo_stroke(cr);
+    }
     knobWithLegend(cr, "reference level", "REF LEVEL", 146);
     knobWithLegend(cr, "hi cut freq", "HI CUT FREQ", 146);
     knobWithLegend(cr, "lfo phase", "PHASE", 156);
@@ -155,8 +163,8 @@ void paintExtensions(cairo_t* cr)
 
     // Wording at the panel's open middle, where no control sits.
     setColor(cr, kCreamDim);
-    drawText(cr, "ENVELOPE \xC2\xB7 DYNAMICS", 116, 222, 4.6, Align::Centre, true, 0.8);
-    drawText(cr, "MODULATION", 1040, 222, 4.6, Align::Centre, true, 0.8);
+    drawText(cr, "ENVELOPE", 93, 222, 4.6, Align::Centre, true, 0.8);
+    drawText(cr, "MODULATION", 1013, 222, 4.6, Align::Centre, true, 0.8);
 
     // "LESS" on the spot that hides the panel.
     const Box t = kExtensionsToggle;
