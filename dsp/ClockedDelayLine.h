@@ -69,3 +69,44 @@ private:
     int32_t step();
     int32_t readAt = 0;
 };
+
+inline int32_t ClockedDelayLine::step()
+{
+    switch (directionMode) {
+    case kBackward:
+        writeIndex = down(writeIndex);
+        readAt = writeIndex;
+        readIndex = down(readIndex);
+        return readIndex;
+    case kReverse:
+        writeIndex = up(writeIndex);
+        readIndex = down(readIndex);
+        readAt = readIndex;
+        // Each stretch of halfDelay ticks plays backwards, then the read position jumps ahead.
+        if (directionCounter >= halfDelay) {
+            readIndex = (delaySamples + readIndex) % wrap;
+            directionCounter = 0;
+        }
+        directionCounter += 1;
+        return writeIndex;
+    case kBounce:
+        writeIndex = up(writeIndex);
+        readIndex = readBackward ? down(readIndex) : up(readIndex);
+        readAt = readIndex;
+        if (directionCounter == halfDelay) {
+            readIndex = writeIndex;
+            readBackward = true;
+        }
+        if (directionCounter > delaySamples) {
+            readBackward = false;
+            directionCounter = 0;
+        }
+        directionCounter += 1;
+        return writeIndex;
+    default:
+        writeIndex = up(writeIndex);
+        readIndex = up(readIndex);
+        readAt = readIndex;
+        return writeIndex;
+    }
+}

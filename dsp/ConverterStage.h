@@ -1,6 +1,8 @@
 // Emulation of the modelled unit's 14-bit converters: noise-shaped dither, companding, quantisation.
 #pragma once
 
+#include <cmath>
+
 #include "dsp/NoiseGenerator.h"
 #include "dsp/SignalMath.h"
 
@@ -26,3 +28,65 @@ struct ConverterStage {
 private:
     void smoothLevel();
 };
+
+// Per-sample processing, inline for the engine loop.
+namespace converter {
+
+inline constexpr double kGuard = 1e-25;
+inline constexpr double kLsb = 0.00048828125;        // 2^-11
+inline constexpr double kLevelStep = 0.0001220703125; // 2^-13
+inline constexpr double kTopLevel = 16383.0;
+
+inline double signOf(double x) { return x < 0.0 ? -1.0 : 1.0; }
+
+// Truncates onto the 16384-level grid. The clamp only matters for values the signal path never
+// produces (a non-finite input), where a float-to-int conversion would be undefined.
+inline double quantise(double x)
+{
+    double code = (x + 1.0) * 8191.5;
+    if (!(code >= 0.0))
+        code = 0.0;
+    if (code > kTopLevel)
+        code = kTopLevel;
+    return double(int(code)) * kLevelStep - 1.0;
+}
+
+// sqrt(tanh(u^2))^0.774758, with the square root folded into the exponent.
+inline double compress(double u) { return dspmath::fastPow(dspmath::fastTanh(u * u), 0.774758 * 0.5); }
+
+} // namespace converter
+
+inline void ConverterStage::smoothLevel()
+{
+    levelSmoothed = dspmath::flush(levelSmoothed + (levelScale - levelSmoothed) * smoothK, converter::kGuard);
+}
+
+inline void ConverterStage::tickAdc(double* left, double* right)
+{
+    smoothLevel();
+    const double g = levelSmoothed * 1.4142;
+    const double uL = g * *left;
+    const double uR = g * *right;
+    const double nL = noise.draw() * converter::kLsb * 0.25;
+    const double nR = noise.draw() * converter::kLsb * 0.25;
+    const double dL = dspmath::tickBiquad(shelf, shapingL, nL, converter::kGuard);
+    const double dR = dspmath::tickBiquad(shelf, shapingR, nR, converter::kGuard);
+    *left = converter::quantise(converter::compress(uL) * converter::signOf(uL) + dL);
+    *right = converter::quantise(converter::compress(uR) * converter::signOf(uR) + dR);
+}
+
+inline void ConverterStage::tickDac(double* left, double* right)
+{
+    smoothLevel();
+    dacScale = 0.7071 / levelSmoothed;
+    const double aL = std::fmin(std::fabs(*left), 1.0);
+    const double aR = std::fmin(std::fabs(*right), 1.0);
+    const double sL = converter::signOf(*left);
+    const double sR = converter::signOf(*right);
+    const double nL = noise.draw() * converter::kLsb * 0.125;
+    const double nR = noise.draw() * converter::kLsb * 0.125;
+    const double dL = dspmath::tickBiquad(shelf, shapingL, nL, converter::kGuard);
+    const double dR = dspmath::tickBiquad(shelf, shapingR, nR, converter::kGuard);
+    *left = dspmath::fastPow(aL, 1.303692) * sL * dacScale + dL;
+    *right = dspmath::fastPow(aR, 1.303692) * sR * dacScale + dR;
+}

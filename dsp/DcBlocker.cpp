@@ -18,10 +18,3 @@ void setupDcBlocker(DcBlocker& blocker)
     blocker.left = {};
     blocker.right = {};
 }
-
-void tickDcBlocker(DcBlocker& blocker, double* left, double* right)
-{
-    constexpr double kGuard = 1e-26;
-    *left = dspmath::tickBiquad(blocker.coefficients, blocker.left, *left, kGuard);
-    *right = dspmath::tickBiquad(blocker.coefficients, blocker.right, *right, kGuard);
-}

@@ -12,4 +12,9 @@ struct DcBlocker {
 // Uses sampleRate (the effect clamps it to 44100..800000 first); clears the histories.
 void setupDcBlocker(DcBlocker& blocker);
 // In place.
-void tickDcBlocker(DcBlocker& blocker, double* left, double* right);
+inline void tickDcBlocker(DcBlocker& blocker, double* left, double* right)
+{
+    constexpr double kGuard = 1e-26;
+    *left = dspmath::tickBiquad(blocker.coefficients, blocker.left, *left, kGuard);
+    *right = dspmath::tickBiquad(blocker.coefficients, blocker.right, *right, kGuard);
+}

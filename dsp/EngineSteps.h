@@ -110,8 +110,13 @@ inline void QelVantorTavine_v2Effect::stepSmoothers()
     glide(bypassSmoothed, bypassTarget);
 }
 
+// Equal-power mix; once the smoothers have settled the gains are reused instead of recomputed.
 inline void QelVantorTavine_v2Effect::stepMixGains()
 {
+    if (mixSmoothed == mixGainsFor && outputGainSmoothed == outputGainFor)
+        return;
+    mixGainsFor = mixSmoothed;
+    outputGainFor = outputGainSmoothed;
     const double angle = mixSmoothed * 1.5707963705062866;
     dryGain = std::cos(angle) * outputGainSmoothed;
     wetGain = std::sin(angle) * outputGainSmoothed;

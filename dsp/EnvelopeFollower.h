@@ -20,3 +20,14 @@ struct EnvelopeFollower {
     dspmath::BiquadCoefficients rise, fall;
     dspmath::BiquadHistory history; // shared by both filters: the output switches smoothly
 };
+
+inline double EnvelopeFollower::tick(double level)
+{
+    constexpr double kGuard = 1e-26;
+    peak *= 1.0 - releaseCoef;
+    if (level > peak)
+        peak += (level - peak) * attackCoef;
+    peak = dspmath::flush(peak, kGuard);
+    const dspmath::BiquadCoefficients& c = level > history.y1 ? rise : fall;
+    return dspmath::tickBiquad(c, history, peak, kGuard);
+}

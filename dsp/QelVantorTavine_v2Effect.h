@@ -164,6 +164,7 @@ private:
     double hiCutStateL = 0.0, hiCutStateR = 0.0;
     double feedbackL = 0.0, feedbackR = 0.0;
     double dryGain = 0.0, wetGain = 0.0;
+    double mixGainsFor = -1.0, outputGainFor = -1.0; // the smoothed values the gains belong to
     double lfoMod = 0.0, envMod = 0.0;
     double envelopeA = 0.0;
     double clockRate = 1.0;

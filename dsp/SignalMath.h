@@ -16,12 +16,37 @@ inline double finiteOrZero(double value) { return std::isfinite(value) ? value :
 
 inline double nanToZero(double value) { return std::isnan(value) ? 0.0 : value; }
 
+// tanh through exp, which is several times cheaper than the library's tanh (built on expm1).
+// Agrees with std::tanh within 1e-13 relative; small arguments take the odd series, which avoids
+// the cancellation in 1 - 2 / (e^2x + 1).
+inline double fastTanh(double x)
+{
+    const double a = std::fabs(x);
+    if (a < 0.05) {
+        const double x2 = x * x;
+        return x * (1.0 - x2 * (1.0 / 3.0 - x2 * (2.0 / 15.0 - x2 * (17.0 / 315.0 - x2 * (62.0 / 2835.0)))));
+    }
+    if (!(a < 20.0))
+        return std::isnan(x) ? x : std::copysign(1.0, x);
+    const double t = 1.0 - 2.0 / (std::exp(2.0 * a) + 1.0);
+    return std::copysign(t, x);
+}
+
+// x^p for x >= 0 through exp and log, about twice as fast as the library's pow. Agrees with
+// std::pow within 1e-13 relative for the exponents used here (0.3 to 1.31) and x up to 1e6.
+inline double fastPow(double x, double p)
+{
+    if (!(x > 0.0))
+        return x == 0.0 ? 0.0 : std::pow(x, p);
+    return std::exp(p * std::log(x));
+}
+
 // x / tanh(x), with its limit 1 at x = 0 (the plain quotient is 0/0 there). Even in x.
 inline double xOverTanh(double x)
 {
     if (std::fabs(x) < 1e-6)
         return 1.0 + x * x / 3.0;
-    return x / std::tanh(x);
+    return x / fastTanh(x);
 }
 
 // One coefficient set of a biquad in direct form I, normalised by a0 (a0 is kept but unused).

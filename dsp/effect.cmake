@@ -13,3 +13,5 @@ add_library(vt_dsp STATIC
   ${CMAKE_CURRENT_LIST_DIR}/QelVantorTavine_v2Effect.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RandomDrift.cpp)
 target_link_libraries(vt_dsp PUBLIC vt_processing_interfaces vt_parameters vt_os_clock vt_warnings)
+# errno is never read: lets sqrt compile to one instruction in the sample loops.
+target_compile_options(vt_dsp PRIVATE -fno-math-errno)

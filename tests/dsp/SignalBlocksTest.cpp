@@ -1,0 +1,231 @@
+// Tests of the signal blocks on their own: converters, drift, follower, dynamics, DC blocker, spline.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "dsp/ConverterStage.h"
+#include "dsp/DcBlocker.h"
+#include "dsp/DynamicsStage.h"
+#include "dsp/EnvelopeFollower.h"
+#include "dsp/RandomDrift.h"
+#include "dsp/SignalMath.h"
+
+namespace {
+
+ConverterStage setUpConverter()
+{
+    ConverterStage stage;
+    stage.sampleRate = 44100.0;
+    stage.setup();
+    return stage;
+}
+
+bool onAdcGrid(double y)
+{
+    const double k = (y + 1.0) * 8192.0;
+    return k == std::floor(k) && k >= 0.0 && k <= 16383.0;
+}
+
+} // namespace
+
+TEST(ConverterStage, AdcOutputStaysOnTheFourteenBitGrid)
+{
+    ConverterStage adc = setUpConverter();
+    for (double x : {0.0, 1e-4, 0.3, -0.7, 1.0, -1.0, 5.0, -1e6, 1e300}) {
+        for (int i = 0; i < 200; ++i) {
+            double l = x, r = -x;
+            adc.tickAdc(&l, &r);
+            ASSERT_TRUE(onAdcGrid(l)) << "input " << x << " gave " << l;
+            ASSERT_TRUE(onAdcGrid(r)) << "input " << -x << " gave " << r;
+        }
+    }
+}
+
+TEST(ConverterStage, AdcOfSilenceIsZeroOrOneStepBelow)
+{
+    ConverterStage adc = setUpConverter();
+    for (int i = 0; i < 1000; ++i) {
+        double l = 0.0, r = 0.0;
+        adc.tickAdc(&l, &r);
+        EXPECT_TRUE(l == 0.0 || l == -1.0 / 8192.0) << l;
+        EXPECT_TRUE(r == 0.0 || r == -1.0 / 8192.0) << r;
+    }
+}
+
+TEST(ConverterStage, DacClipsAtFullScaleBeforeExpanding)
+{
+    ConverterStage dac = setUpConverter();
+    // Level scale 1: the output scale is 0.7071; the dither stays far below 1e-3.
+    for (double x : {1.0, 1.5, 40.0}) {
+        double l = x, r = -x;
+        dac.tickDac(&l, &r);
+        EXPECT_NEAR(l, 0.7071, 1e-3) << x;
+        EXPECT_NEAR(r, -0.7071, 1e-3) << x;
+    }
+    double l = 0.5, r = -0.25;
+    dac.tickDac(&l, &r);
+    EXPECT_NEAR(l, std::pow(0.5, 1.303692) * 0.7071, 1e-3);
+    EXPECT_NEAR(r, -std::pow(0.25, 1.303692) * 0.7071, 1e-3);
+}
+
+TEST(RandomDrift, DrawsAtOnceThenEveryFourToTenSecondsAndStaysSmall)
+{
+    RandomDrift drift;
+    drift.setup(44100.0);
+    drift.tick();
+    EXPECT_GE(drift.countdown, 176400);
+    EXPECT_LT(drift.countdown, 441000);
+
+    int draws = 0;
+    double previousTarget = drift.driftTarget;
+    for (int i = 0; i < 2'000'000; ++i) {
+        const int32_t before = drift.countdown;
+        const double d = drift.tick();
+        ASSERT_LE(std::fabs(d), 1e-4);
+        if (drift.countdown > before) {
+            ++draws;
+            EXPECT_EQ(before, 1) << "a new target only when the countdown runs out";
+            EXPECT_GE(drift.countdown, 176400);
+            EXPECT_LT(drift.countdown, 441000);
+            EXPECT_NE(drift.driftTarget, previousTarget);
+            previousTarget = drift.driftTarget;
+        }
+        ASSERT_GE(drift.driftTarget, -1e-4);
+        ASSERT_LT(drift.driftTarget, 1e-4);
+    }
+    EXPECT_GE(draws, 4);
+}
+
+TEST(RandomDrift, OddRatesCountAs44100)
+{
+    for (double rate : {0.0, 22050.0, 900000.0, std::nan("")}) {
+        RandomDrift drift;
+        drift.setup(rate);
+        EXPECT_EQ(drift.sampleRate, 44100.0) << rate;
+    }
+}
+
+TEST(EnvelopeFollower, SettlesWhereThePeakDetectorSettlesRisingAndFalling)
+{
+    EnvelopeFollower follower(6.552, 0.222, 3.108, 0.35, 8.484, 2.7439999999999998);
+    // The peak detector decays by the release coefficient before it attacks, so a constant input x
+    // holds it at x * a / (a + r - a r); both low-passes have unity gain at DC.
+    const double a = follower.attackCoef, r = follower.releaseCoef;
+    const double hold = a / (a + r - a * r);
+    double y = 0.0;
+    for (int i = 0; i < 5 * 44100; ++i)
+        y = follower.tick(0.8);
+    EXPECT_NEAR(y, 0.8 * hold, 1e-3);
+    for (int i = 0; i < 10 * 44100; ++i)
+        y = follower.tick(0.1);
+    EXPECT_NEAR(y, 0.1 * hold, 1e-3);
+}
+
+TEST(DynamicsStage, DisabledLimitersPassSamplesUnchanged)
+{
+    for (int band = 0; band < 2; ++band) {
+        DynamicsStage stage;
+        stage.enable = 0.0;
+        stage.drive = 20.0;
+        stage.reset(); // the enable smoother starts settled
+        for (double x : {0.0, 0.5, -3.0, 12.0}) {
+            for (int i = 0; i < 100; ++i) {
+                double l = x, r = -x;
+                band ? stage.processBandLimiter(&l, &r) : stage.processLimiter(&l, &r);
+                ASSERT_EQ(l, x);
+                ASSERT_EQ(r, -x);
+            }
+        }
+    }
+}
+
+TEST(DynamicsStage, LimiterRestsAtUnityGainOnSilenceAndReducesLoudInput)
+{
+    DynamicsStage stage;
+    double l = 0.0, r = 0.0;
+    for (int i = 0; i < 3 * 44100; ++i) {
+        l = r = 0.0;
+        stage.processLimiter(&l, &r);
+    }
+    EXPECT_NEAR(stage.meterL, 1.0, 1e-3);
+    l = r = 0.01;
+    stage.processLimiter(&l, &r);
+    EXPECT_NEAR(l, 0.01, 1e-4);
+
+    for (int i = 0; i < 44100; ++i) {
+        l = r = 4.0;
+        stage.processLimiter(&l, &r);
+    }
+    EXPECT_LT(l, 4.0 * 0.9);
+    EXPECT_LT(stage.meterL, 0.9);
+    EXPECT_TRUE(std::isfinite(l));
+}
+
+TEST(DynamicsStage, SaturationIsNearUnityForSmallSignalsAndBoundedForLargeOnes)
+{
+    DynamicsStage stage;
+    double l = 0.01, r = -0.01;
+    stage.processSaturation(&l, &r);
+    // 0.125 * 1.4 * 2.1 * 0.3377 * 8 = 0.99284 for small inputs.
+    EXPECT_NEAR(l, 0.01 * 0.125 * 1.4 * 2.1 * 0.3377 * 8.0, 1e-7);
+    EXPECT_NEAR(r, -l, 1e-15);
+    l = 1e6, r = -1e6;
+    stage.processSaturation(&l, &r);
+    EXPECT_NEAR(l, (2.1 - std::pow(2.1, 4) * 0.0625) * 0.3377 * 8.0, 1e-9);
+    EXPECT_NEAR(r, -l, 1e-12);
+}
+
+TEST(DynamicsStage, KneeQuotientHasItsLimitAtZero)
+{
+    EXPECT_EQ(dspmath::xOverTanh(0.0), 1.0);
+    EXPECT_NEAR(dspmath::xOverTanh(1e-9), 1.0, 1e-12);
+    EXPECT_NEAR(dspmath::xOverTanh(-2e-6), 2e-6 / std::tanh(2e-6), 1e-12);
+    EXPECT_NEAR(dspmath::xOverTanh(0.7), 0.7 / std::tanh(0.7), 1e-15);
+}
+
+TEST(DcBlocker, RemovesDcAndPassesAudio)
+{
+    DcBlocker blocker;
+    blocker.sampleRate = 48000.0;
+    setupDcBlocker(blocker);
+    double l = 0.0, r = 0.0;
+    for (int i = 0; i < 48000 * 4; ++i) {
+        l = 0.5;
+        r = std::sin(dspmath::kTwoPi * 1000.0 * i / 48000.0);
+        tickDcBlocker(blocker, &l, &r);
+    }
+    EXPECT_NEAR(l, 0.0, 1e-3);
+    double peak = 0.0;
+    for (int i = 0; i < 480; ++i) {
+        l = 0.0;
+        r = std::sin(dspmath::kTwoPi * 1000.0 * i / 48000.0);
+        tickDcBlocker(blocker, &l, &r);
+        peak = std::max(peak, std::fabs(r));
+    }
+    EXPECT_NEAR(peak, 1.0, 1e-2);
+}
+
+TEST(CatmullRom, HitsItsInnerPointsAndReproducesARamp)
+{
+    EXPECT_EQ(dspmath::catmullRom(3.0, -1.0, 2.0, 8.0, 0.0), -1.0);
+    EXPECT_EQ(dspmath::catmullRom(3.0, -1.0, 2.0, 8.0, 1.0), 2.0);
+    for (double x : {0.0, 0.25, 0.5, 0.9})
+        EXPECT_NEAR(dspmath::catmullRom(1.0, 2.0, 3.0, 4.0, x), 2.0 + x, 1e-15);
+}
+
+TEST(FastMath, AgreesWithTheLibraryFunctions)
+{
+    // Stated error: 1e-13 relative (plus 1e-300 absolute near zero).
+    for (double x = -30.0; x <= 30.0; x += 0.0137) {
+        for (double v : {x, x * 1e-3, x * 1e-6}) {
+            EXPECT_NEAR(dspmath::fastTanh(v), std::tanh(v), 1e-13 * std::fabs(std::tanh(v)) + 1e-300) << v;
+        }
+    }
+    EXPECT_TRUE(std::isnan(dspmath::fastTanh(std::nan(""))));
+    EXPECT_EQ(dspmath::fastTanh(-INFINITY), -1.0);
+    for (double p : {0.3, 0.387379, 1.303692}) {
+        for (double x : {0.0, 1e-300, 1e-9, 0.01, 0.5, 0.999, 1.0, 3.7, 1e6}) {
+            EXPECT_NEAR(dspmath::fastPow(x, p), std::pow(x, p), 1e-13 * std::pow(x, p)) << x << "^" << p;
+        }
+    }
+}

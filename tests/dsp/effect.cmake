@@ -1,0 +1,12 @@
+# Tests of the delay effect, its engines and signal blocks.
+vt_add_test(NAME test_dsp_effect
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/SignalBlocksTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ClockedDelayLineTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EffectTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EngineTest.cpp
+  LIBS vt_dsp)
+# Every configuration at full depth with hostile input; its own binary so it runs in parallel.
+vt_add_test(NAME test_dsp_stress SOURCES ${CMAKE_CURRENT_LIST_DIR}/StressTest.cpp LIBS vt_dsp)
+# Replaces the global operator new: kept apart so no other test runs with the counting allocator.
+vt_add_test(NAME test_dsp_allocation SOURCES ${CMAKE_CURRENT_LIST_DIR}/AllocationTest.cpp LIBS vt_dsp)
