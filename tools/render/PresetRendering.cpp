@@ -13,6 +13,7 @@
 #include "presets/PresetFileLoader.h"
 #include "presets/QelPresetManager.h"
 #include "presets/QelPresetTree.h"
+#include "presets/QelUserPresetFolder.h"
 #include "presets/QelUserPresetScan.h"
 #include "tools/host/ControllerHost.h"
 
@@ -22,10 +23,13 @@ namespace {
 
 const char* const kTreeNames[] = {"Application", "Designer", "My presets"};
 
-// The trees and the user presets as a fresh plug-in instance sees them.
+// The trees and the user presets as a fresh plug-in instance sees them; built again when the home
+// folder changed since (no preset manager of this process holds them).
 void buildTrees()
 {
     gPresetFileLoader = loadLegacyPresetFile;
+    if (gPresetTreesBuilt && gUserPresetFolder != makeUserPresetFolderPath())
+        releasePresetTrees();
     if (!gPresetTreesBuilt)
         initPresetTrees();
     scanUserPresets();

@@ -1,0 +1,146 @@
+// The renderer's presets: the trees listed, presets found by name or file, the options, the runs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "parameters/ParameterTable.h"
+#include "presets/ChunkWriter.h"
+#include "presets/FactoryBank.h"
+#include "tests/plugin/ControllerTestSupport.h"
+#include "tools/render/AudioFile.h"
+#include "tools/render/PresetOptions.h"
+#include "tools/render/PresetRendering.h"
+#include "tools/render/Renderer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Kelvorn::Render;
+
+class PresetRenderingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* home = std::getenv("HOME");
+        userFolder = fs::path(home) / "Documents" / "Kelvorn" / "User Presets" / "Vantor Tavine";
+        fs::create_directories(userFolder);
+        userProgram = QelPresetProgram{};
+        for (int32_t id = 0; id < kPresetParameterCount; ++id)
+            userProgram.values[id] = 0.25f;
+        writeFile(userFolder / "My Echo.qel", makePresetChunk(userProgram, QelChunkHostState{}));
+    }
+    static void writeFile(const fs::path& path, const std::vector<uint8_t>& bytes)
+    {
+        std::ofstream file(path, std::ios::binary);
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    static std::string factoryName(int32_t index)
+    {
+        char name[64] = {};
+        getFactoryPreset(index, nullptr, name, nullptr);
+        return name;
+    }
+
+    vt_test::TempHome home;
+    fs::path userFolder;
+    QelPresetProgram userProgram{};
+};
+
+TEST_F(PresetRenderingTest, ListsTheThreeTreesWithFactoryAndUserPresets)
+{
+    std::ostringstream out;
+    listPresets(out);
+    const std::string text = out.str();
+    const std::vector<std::string> lines = {"Application\n", "Designer\n", "My presets\n",
+                                            "    " + factoryName(3) + "\n", "    My Echo\n"};
+    for (const std::string& line : lines)
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+}
+
+TEST_F(PresetRenderingTest, FindsFactoryPresetsInAnyCaseAndUserPresetsByFileName)
+{
+    const int32_t index = 5;
+    std::string name = factoryName(index);
+    for (char& c : name)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    QelPresetProgram program{};
+    std::string error;
+    ASSERT_TRUE(findPreset(name, program, error)) << error;
+    double factory[kPresetParameterCount] = {};
+    getFactoryPreset(index, factory, nullptr, nullptr);
+    for (int32_t id = 0; id < kPresetParameterCount; ++id) {
+        const int32_t flags = getParameterFlags(id);
+        // Only preset values are taken; globals (S.C.Monitor included) keep their defaults.
+        const bool fromPreset = (flags & kParamInPreset) != 0 && (flags & kParamGlobal) == 0;
+        EXPECT_FLOAT_EQ(program.values[id], float(fromPreset ? factory[id] : getParameterDefault(id))) << "id " << id;
+    }
+
+    ASSERT_TRUE(findPreset("My Echo", program, error)) << error;
+    EXPECT_FLOAT_EQ(program.values[21], 0.25f);
+    EXPECT_FLOAT_EQ(program.values[kGlobalInput], float(getParameterDefault(kGlobalInput)));
+
+    EXPECT_FALSE(findPreset("No Such Preset", program, error));
+    EXPECT_NE(error.find("No Such Preset"), std::string::npos);
+}
+
+TEST_F(PresetRenderingTest, ReadsPresetFilesAndRefusesWhatIsNotOne)
+{
+    writeFile(userFolder / "short.qel", {'d', '7', 'w'});
+    writeFile(userFolder / "text.qel", std::vector<uint8_t>(64, 'x'));
+    const struct {
+        fs::path path;
+        bool read;
+    } cases[] = {
+        {userFolder / "My Echo.qel", true},
+        {userFolder / "short.qel", false},
+        {userFolder / "text.qel", false},
+        {userFolder / "missing.qel", false},
+        {userFolder, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        QelPresetProgram program{};
+        std::string error;
+        EXPECT_EQ(readPresetFileProgram(c.path.string(), program, error), c.read);
+        if (c.read)
+            EXPECT_FLOAT_EQ(program.values[21], 0.25f);
+        else
+            EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(PresetOptionsTest, PresetOptionsAreTakenOutOfTheCommandLine)
+{
+    const struct {
+        std::vector<std::string> args;
+        bool ok;
+        std::vector<std::string> rest;
+        std::string preset, presetFile;
+        bool list;
+    } cases[] = {
+        {{"--preset", "Tape Echo", "in.wav", "out.wav"}, true, {"in.wav", "out.wav"}, "Tape Echo", "", false},
+        {{"in.wav", "--preset-file", "a.qel", "out.wav"}, true, {"in.wav", "out.wav"}, "", "a.qel", false},
+        {{"--list-presets"}, true, {}, "", "", true},
+        {{"--set", "Mix=1", "in", "out"}, true, {"--set", "Mix=1", "in", "out"}, "", "", false},
+        {{"in", "out", "--preset"}, false, {}, "", "", false},
+        {{"--preset", "A", "--preset-file", "b.qel"}, false, {}, "", "", false},
+    };
+    for (const auto& c : cases) {
+        auto args = c.args;
+        PresetOptions options;
+        std::string error;
+        ASSERT_EQ(extractPresetOptions(args, options, error), c.ok) << c.args.front();
+        if (!c.ok) {
+            EXPECT_FALSE(error.empty());
+            continue;
+        }
+        EXPECT_EQ(args, c.rest);
+        EXPECT_EQ(options.preset, c.preset);
+        EXPECT_EQ(options.presetFile, c.presetFile);
+        EXPECT_EQ(options.listPresets, c.list);
+    }
+}
+
+} // namespace
