@@ -58,9 +58,17 @@ X11PlatformFrame::~X11PlatformFrame()
     hideTooltip();
     if (tooltipFont != nullptr)
         tooltipFont->forget();
-    if (windowSurface != nullptr)
+    // cairo keeps per-display state; it must be finished before the connection closes.
+    cairo_device_t* device = nullptr;
+    if (windowSurface != nullptr) {
+        device = cairo_device_reference(cairo_surface_get_device(windowSurface));
         cairo_surface_destroy(windowSurface);
+    }
     XDestroyWindow(display, window);
+    if (device != nullptr) {
+        cairo_device_finish(device);
+        cairo_device_destroy(device);
+    }
     XCloseDisplay(display);
 }
 
