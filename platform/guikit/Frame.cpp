@@ -79,10 +79,16 @@ void Frame::setSize(double width, double height)
     resizeBackBuffer();
 }
 
+void Frame::setWindowSize(int32_t width, int32_t height)
+{
+    setSize(std::max(1, width) / zoom, std::max(1, height) / zoom);
+}
+
 void Frame::resizeBackBuffer()
 {
-    const int32_t width = std::max(1, static_cast<int32_t>(getViewSize().width() * zoom));
-    const int32_t height = std::max(1, static_cast<int32_t>(getViewSize().height() * zoom));
+    // Truncated like the window size the editor computes; the tiny margin keeps w / z * z at w.
+    const int32_t width = std::max(1, static_cast<int32_t>(getViewSize().width() * zoom + 1e-6));
+    const int32_t height = std::max(1, static_cast<int32_t>(getViewSize().height() * zoom + 1e-6));
     if (backBuffer == nullptr || width != windowWidth || height != windowHeight) {
         if (backBuffer != nullptr)
             cairo_surface_destroy(backBuffer);
@@ -175,9 +181,9 @@ void Frame::setFocusView(View* view)
     View* old = focusView;
     focusView = view;
     if (old != nullptr)
-        old->looseFocus();
+        old->onFocusLost();
     if (view != nullptr && focusView == view) {
-        view->takeFocus();
+        view->onFocusGained();
         if (platform)
             platform->takeKeyboardFocus();
     }

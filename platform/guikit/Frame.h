@@ -34,6 +34,8 @@ public:
     double getZoom() const { return zoom; }
     // New unscaled size; the window becomes size times zoom.
     void setSize(double width, double height);
+    // New window size in pixels; the unscaled size becomes it divided by the zoom.
+    void setWindowSize(int32_t width, int32_t height);
     int32_t getWindowWidth() const { return windowWidth; }
     int32_t getWindowHeight() const { return windowHeight; }
 

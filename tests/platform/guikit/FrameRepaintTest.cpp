@@ -86,6 +86,11 @@ TEST(FrameZoom, SamePictureScaledAndSameHitsAtEveryZoom)
     HeadlessHarness h;
     EXPECT_FALSE(h.frame->setZoom(0.0));
     EXPECT_DOUBLE_EQ(h.frame->getZoom(), 1.0);
+    // The editor sizes the window in pixels: 0.7 of a 472-pixel-high window is 330 pixels.
+    h.frame->setZoom(0.7);
+    h.frame->setWindowSize(834, 330);
+    EXPECT_EQ(h.platform->getWidth(), 834);
+    EXPECT_EQ(h.platform->getHeight(), 330);
 }
 
 } // namespace

@@ -116,6 +116,16 @@ TEST_F(FrameRouting, DoubleClickNeedsSameButtonWithin400MsAnd4Pixels)
     h.platform->mouseUp(10, 10, kLeftButton);
 }
 
+TEST_F(FrameRouting, TooltipsAreShownBoundedAndHiddenByAPress)
+{
+    h.frame->showTooltip({10, 10, 35, 25}, std::string(600, 't').c_str());
+    ASSERT_EQ(h.platform->getTooltips().size(), 1u);
+    EXPECT_EQ(h.platform->getTooltips()[0].size(), 511u);
+    EXPECT_TRUE(h.platform->isTooltipVisible());
+    h.platform->click(10, 10);
+    EXPECT_FALSE(h.platform->isTooltipVisible());
+}
+
 TEST(ViewContainerMoves, AddingAViewThatHasAParentMovesIt)
 {
     EventLog log;
