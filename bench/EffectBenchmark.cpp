@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <ctime>
 #include <vector>
 
 #include "dsp/QelVantorTavine_v2Effect.h"
@@ -10,6 +11,13 @@
 namespace {
 
 constexpr int32_t kBlock = 512;
+
+double threadCpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
 
 // Modulation on: Depth 0.5, LFO 1 Hz (100^0.5 * 0.1), 250 ms delay, some feedback; noise input.
 void effectPerFrame(benchmark::State& state)
@@ -36,18 +44,16 @@ void effectPerFrame(benchmark::State& state)
     double* inputs[4] = {left.data(), right.data(), nullptr, nullptr};
     double* outputs[2] = {outL.data(), outR.data()};
 
+    const double cpuStart = threadCpuSeconds();
     for (auto _ : state) {
         effect.process64(inputs, outputs, kBlock);
         benchmark::DoNotOptimize(outL.data());
         benchmark::ClobberMemory();
     }
-    const double frames = double(state.iterations()) * kBlock;
-    // Seconds of CPU per frame, shown as ns/frame; and CPU seconds per second of audio, i.e. the
-    // share of one core that real-time processing takes.
-    state.counters["ns_per_frame"] =
-        benchmark::Counter(frames / 1e9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["realtime_share"] =
-        benchmark::Counter(frames / sampleRate, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const double nsPerFrame = (threadCpuSeconds() - cpuStart) * 1e9 / (double(state.iterations()) * kBlock);
+    state.counters["ns_per_frame"] = nsPerFrame;
+    // The real-time factor as the share of one core that processing in real time takes.
+    state.counters["core_percent"] = nsPerFrame * sampleRate * 1e-9 * 100.0;
 }
 
 void modesAndRates(benchmark::internal::Benchmark* b)

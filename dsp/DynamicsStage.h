@@ -67,11 +67,15 @@ inline double saturate(double x)
     return z * sign * 0.3377 * 8.0;
 }
 
-// Soft knee: 1.201 and above maps to (x - 1.2) / tanh(x - 1.2) + 0.201.
+// Soft knee: 1.201 and above maps to (x - 1.2) / tanh(x - 1.2) + 0.201; everything below sits at
+// the floor, 0.001 / tanh(0.001) + 0.201 (the series 1 + x^2/3 - x^4/45 is exact to the last bit).
+inline constexpr double kKneeFloor = 1.0 + 1e-6 / 3.0 - 1e-12 / 45.0 + 0.201;
+
 inline double knee(double level)
 {
-    const double x = std::max(1.201, level);
-    return dspmath::xOverTanh(x - 1.2) + 0.201;
+    if (!(level > 1.201))
+        return kKneeFloor;
+    return dspmath::xOverTanh(level - 1.2) + 0.201;
 }
 
 inline void releaseMeter(double& meter, double gain, double shown, double k)

@@ -229,3 +229,10 @@ TEST(FastMath, AgreesWithTheLibraryFunctions)
         }
     }
 }
+
+TEST(DynamicsStage, KneeFloorMatchesTheKneeCurveAtItsStart)
+{
+    EXPECT_NEAR(dynamics::kKneeFloor, 0.001 / std::tanh(0.001) + 0.201, 1e-15);
+    EXPECT_EQ(dynamics::knee(0.0), dynamics::kKneeFloor);
+    EXPECT_NEAR(dynamics::knee(1.2011), 0.0011 / std::tanh(0.0011) + 0.201, 1e-15);
+}
