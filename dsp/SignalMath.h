@@ -1,7 +1,9 @@
 // Small numeric helpers shared by the signal blocks: denormal flushing, safe reads, biquads, splines.
 #pragma once
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace dspmath {
 
@@ -16,7 +18,71 @@ inline double finiteOrZero(double value) { return std::isfinite(value) ? value :
 
 inline double nanToZero(double value) { return std::isnan(value) ? 0.0 : value; }
 
-// tanh through exp, which is several times cheaper than the library's tanh (built on expm1).
+// exp without the library call: range reduction by ln 2, then a degree-12 Taylor polynomial on
+// |r| <= ln2/2 (truncation below 2e-16). Agrees with std::exp within 1e-14 relative; arguments
+// whose result would leave the normal range go to the library.
+inline double fastExp(double x)
+{
+    if (!(x > -708.0 && x < 709.0))
+        return std::exp(x);
+    constexpr double kLog2e = 1.4426950408889634;
+    constexpr double kLn2Hi = 6.93147180369123816490e-01;
+    constexpr double kLn2Lo = 1.90821492927058770002e-10;
+    constexpr double kRound = 6755399441055744.0; // 1.5 * 2^52: the sum rounds to an integer
+    const double k = (x * kLog2e + kRound) - kRound;
+    const double r = (x - k * kLn2Hi) - k * kLn2Lo;
+    double p = 1.0 / 479001600.0;
+    p = p * r + 1.0 / 39916800.0;
+    p = p * r + 1.0 / 3628800.0;
+    p = p * r + 1.0 / 362880.0;
+    p = p * r + 1.0 / 40320.0;
+    p = p * r + 1.0 / 5040.0;
+    p = p * r + 1.0 / 720.0;
+    p = p * r + 1.0 / 120.0;
+    p = p * r + 1.0 / 24.0;
+    p = p * r + 1.0 / 6.0;
+    p = p * r + 0.5;
+    p = p * r + 1.0;
+    p = p * r + 1.0;
+    const int64_t exponent = int64_t(k) + 1023;
+    return p * std::bit_cast<double>(uint64_t(exponent) << 52);
+}
+
+// Natural logarithm without the library call: x = m 2^e with m in [0.707, 1.414), then the atanh
+// series in s = (m - 1) / (m + 1), |s| <= 0.1716, to s^21. Agrees with std::log within 1e-14
+// relative (or 1e-16 absolute near x = 1); zero, negative, subnormal and non-finite arguments go
+// to the library.
+inline double fastLog(double x)
+{
+    if (!(x >= 2.2250738585072014e-308 && x <= 1.7976931348623157e308))
+        return std::log(x);
+    const uint64_t bits = std::bit_cast<uint64_t>(x);
+    int64_t e = int64_t(bits >> 52) - 1023;
+    double m = std::bit_cast<double>((bits & 0x000FFFFFFFFFFFFFull) | 0x3FF0000000000000ull);
+    if (m > 1.4142135623730951) {
+        m *= 0.5;
+        e += 1;
+    }
+    const double s = (m - 1.0) / (m + 1.0);
+    const double s2 = s * s;
+    double p = 1.0 / 21.0;
+    p = p * s2 + 1.0 / 19.0;
+    p = p * s2 + 1.0 / 17.0;
+    p = p * s2 + 1.0 / 15.0;
+    p = p * s2 + 1.0 / 13.0;
+    p = p * s2 + 1.0 / 11.0;
+    p = p * s2 + 1.0 / 9.0;
+    p = p * s2 + 1.0 / 7.0;
+    p = p * s2 + 1.0 / 5.0;
+    p = p * s2 + 1.0 / 3.0;
+    p = p * s2 + 1.0;
+    constexpr double kLn2Hi = 6.93147180369123816490e-01;
+    constexpr double kLn2Lo = 1.90821492927058770002e-10;
+    const double de = double(e);
+    return de * kLn2Hi + (2.0 * s * p + de * kLn2Lo);
+}
+
+// tanh through exp, several times cheaper than the library's tanh (built on expm1).
 // Agrees with std::tanh within 1e-13 relative; small arguments take the odd series, which avoids
 // the cancellation in 1 - 2 / (e^2x + 1).
 inline double fastTanh(double x)
@@ -28,25 +94,33 @@ inline double fastTanh(double x)
     }
     if (!(a < 20.0))
         return std::isnan(x) ? x : std::copysign(1.0, x);
-    const double t = 1.0 - 2.0 / (std::exp(2.0 * a) + 1.0);
+    const double t = 1.0 - 2.0 / (fastExp(2.0 * a) + 1.0);
     return std::copysign(t, x);
 }
 
-// x^p for x >= 0 through exp and log, about twice as fast as the library's pow. Agrees with
+// x^p for x >= 0 through exp and log, several times faster than the library's pow. Agrees with
 // std::pow within 1e-13 relative for the exponents used here (0.3 to 1.31) and x up to 1e6.
 inline double fastPow(double x, double p)
 {
     if (!(x > 0.0))
         return x == 0.0 ? 0.0 : std::pow(x, p);
-    return std::exp(p * std::log(x));
+    return fastExp(p * fastLog(x));
 }
 
-// x / tanh(x), with its limit 1 at x = 0 (the plain quotient is 0/0 there). Even in x.
+// x / tanh(x), with its limit 1 at x = 0 (the plain quotient is 0/0 there). Even in x. One
+// division: |x| (e^2|x| + 1) / (e^2|x| - 1), and the even series near 0. Agrees with the plain
+// quotient within 1e-13 relative.
 inline double xOverTanh(double x)
 {
-    if (std::fabs(x) < 1e-6)
-        return 1.0 + x * x / 3.0;
-    return x / fastTanh(x);
+    const double a = std::fabs(x);
+    if (a < 0.05) {
+        const double x2 = x * x;
+        return 1.0 + x2 * (1.0 / 3.0 - x2 * (1.0 / 45.0 - x2 * (2.0 / 945.0 - x2 * (1.0 / 4725.0))));
+    }
+    if (!(a < 20.0))
+        return a;
+    const double e = fastExp(2.0 * a);
+    return a * (e + 1.0) / (e - 1.0);
 }
 
 // One coefficient set of a biquad in direct form I, normalised by a0 (a0 is kept but unused).

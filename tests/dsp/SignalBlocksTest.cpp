@@ -178,9 +178,13 @@ TEST(DynamicsStage, SaturationIsNearUnityForSmallSignalsAndBoundedForLargeOnes)
 TEST(DynamicsStage, KneeQuotientHasItsLimitAtZero)
 {
     EXPECT_EQ(dspmath::xOverTanh(0.0), 1.0);
-    EXPECT_NEAR(dspmath::xOverTanh(1e-9), 1.0, 1e-12);
-    EXPECT_NEAR(dspmath::xOverTanh(-2e-6), 2e-6 / std::tanh(2e-6), 1e-12);
-    EXPECT_NEAR(dspmath::xOverTanh(0.7), 0.7 / std::tanh(0.7), 1e-15);
+    EXPECT_NEAR(dspmath::xOverTanh(1e-9), 1.0, 1e-15);
+    for (double x = -25.0; x <= 25.0; x += 0.00731) {
+        if (x != 0.0) {
+            const double plain = x / std::tanh(x);
+            EXPECT_NEAR(dspmath::xOverTanh(x), plain, 1e-13 * plain) << x;
+        }
+    }
 }
 
 TEST(DcBlocker, RemovesDcAndPassesAudio)
@@ -235,4 +239,25 @@ TEST(DynamicsStage, KneeFloorMatchesTheKneeCurveAtItsStart)
     EXPECT_NEAR(dynamics::kKneeFloor, 0.001 / std::tanh(0.001) + 0.201, 1e-15);
     EXPECT_EQ(dynamics::knee(0.0), dynamics::kKneeFloor);
     EXPECT_NEAR(dynamics::knee(1.2011), 0.0011 / std::tanh(0.0011) + 0.201, 1e-15);
+}
+
+TEST(FastMath, ExpAndLogAgreeWithTheLibrary)
+{
+    for (double x = -745.0; x <= 710.0; x += 0.731) {
+        for (double v : {x, x * 1e-4, x * 1e-9}) {
+            const double reference = std::exp(v);
+            EXPECT_NEAR(dspmath::fastExp(v), reference, 1e-14 * reference) << v;
+        }
+    }
+    EXPECT_TRUE(std::isnan(dspmath::fastExp(std::nan(""))));
+    EXPECT_EQ(dspmath::fastExp(-INFINITY), 0.0);
+    for (double x = 1e-300; x < 1e300; x *= 1.37) {
+        for (double v : {x, 1.0 + x * 1e-300, 1.0 - 1e-9}) {
+            const double reference = std::log(v);
+            EXPECT_NEAR(dspmath::fastLog(v), reference, 1e-14 * std::fabs(reference) + 1e-16) << v;
+        }
+    }
+    EXPECT_EQ(dspmath::fastLog(1.0), 0.0);
+    EXPECT_EQ(dspmath::fastLog(0.0), -INFINITY);
+    EXPECT_TRUE(std::isnan(dspmath::fastLog(-1.0)));
 }
