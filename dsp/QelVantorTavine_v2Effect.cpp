@@ -41,12 +41,14 @@ bool QelVantorTavine_v2Effect::setSampleRateChecked(double rate)
     sampleRateInt = int32_t(sampleRate);
     setParameter(kLfoRate, lfoRateValue);
     setUpBlocks();
+    drift.setup(sampleRate);
     reset();
     return inRange;
 }
 
 // The blocks take the rate clamped to 44100..800000 (the dynamics stages: 44100 outside
-// 40000..800000); the effect's own range is narrower, so they all see `sampleRate`.
+// 40000..800000); the effect's own range is narrower, so they all see `sampleRate`. The drift is
+// set up apart: the bypassed process restarts every block but the drift.
 void QelVantorTavine_v2Effect::setUpBlocks()
 {
     adc.sampleRate = dac.sampleRate = sampleRate;
@@ -57,7 +59,6 @@ void QelVantorTavine_v2Effect::setUpBlocks()
     bandLimiterStage.reset();
     envelopeFollower.sampleRate = sampleRate;
     envelopeFollower.setup();
-    drift.setup(sampleRate);
     dcBlockerLoop.sampleRate = dcBlockerOut.sampleRate = sampleRate;
     setupDcBlocker(dcBlockerLoop);
     setupDcBlocker(dcBlockerOut);
@@ -88,6 +89,7 @@ void QelVantorTavine_v2Effect::reset()
     sideChainPresent = sideChainLevelL = sideChainLevelR = 0.0;
 
     setUpBlocks();
+    drift.setup(sampleRate);
 
     delayLine.setup(sampleRate);
     delayLine.writeIndex = 0;

@@ -49,6 +49,8 @@ TEST(Effect, StartsFromTheParameterDefaults)
     EXPECT_NEAR(rig.effect->currentTempo(), 580.0 * 9.0 / 37.0 + 20.0, 1e-9); // 161.08 BPM
     EXPECT_EQ(rig.effect->currentDelaySamples(), 11025);
     EXPECT_DOUBLE_EQ(output(*rig.effect, kDelayTimeOut), 250.0 / 28800.0);
+    rig.set(kDelayX2, 1.0); // the read-out shows the doubled clock period
+    EXPECT_DOUBLE_EQ(output(*rig.effect, kDelayTimeOut), 500.0 / 28800.0);
     EXPECT_TRUE(rig.effect->canProcess32());
     EXPECT_TRUE(rig.effect->canProcess64());
 }
@@ -162,8 +164,15 @@ TEST(Effect, HostTransportSetsTempoAndSyncUnlessItIsNotANumber)
     rig.host.info.flags = QelTimeInfo::kTempoValid | QelTimeInfo::kProjectTimeMusicValid;
     rig.host.info.tempo = 90.0;
     rig.host.info.musicalPosition = 3.0;
-    rig.run(std::vector<double>(64, 0.0));
+    double* none[4] = {nullptr, nullptr, nullptr, nullptr};
+    double silence = 0.0;
+    double* in[4] = {&silence, nullptr, nullptr, nullptr};
+    double* out[2] = {&silence, nullptr};
+    rig.effect->process64(none, out, 0); // no main input: nothing to do
+    rig.effect->process64(in, out, 0);   // an empty block still reads the transport
     EXPECT_EQ(rig.host.calls, 1);
+    rig.run(std::vector<double>(64, 0.0));
+    EXPECT_EQ(rig.host.calls, 2);
     EXPECT_EQ(output(*rig.effect, kHostSyncOut), 1.0);
     EXPECT_DOUBLE_EQ(output(*rig.effect, kTempoOut), 90.0 / 10000.0);
 

@@ -220,10 +220,10 @@ TEST(Engines, MonoOutputAndFloatBuffersCarryTheLeftResult)
     rig.setPlainDelay(1.0);
     rig.set(kMix, 0.5);
     rig.effect->reset();
-    std::vector<float> left(256), right(256, 0.0f), out(256);
+    std::vector<float> left(256), out(256);
     for (size_t i = 0; i < left.size(); ++i)
         left[i] = float(0.3 * std::sin(0.2 * double(i)));
-    float* ins[4] = {left.data(), right.data(), nullptr, nullptr};
+    float* ins[4] = {left.data(), nullptr, nullptr, nullptr}; // mono in, mono out
     float* outs[2] = {out.data(), nullptr};
     rig.effect->process32(ins, outs, 256);
 
@@ -231,8 +231,8 @@ TEST(Engines, MonoOutputAndFloatBuffersCarryTheLeftResult)
     reference.setPlainDelay(1.0);
     reference.set(kMix, 0.5);
     reference.effect->reset();
-    std::vector<double> l(left.begin(), left.end()), r(256, 0.0);
-    const auto expected = reference.run(l, r);
+    std::vector<double> l(left.begin(), left.end());
+    const auto expected = reference.run(l, l);
     for (size_t i = 0; i < out.size(); ++i)
         ASSERT_NEAR(out[i], expected.left[i], 1e-6);
 }
