@@ -173,6 +173,20 @@ TEST_P(X11Frame, DrawsAndReactsLikeTheHeadlessFrame)
     EXPECT_EQ(headlessReports, expected);
     EXPECT_FALSE(x11->isPopupShown());
 
+    // The pointer is polled from the server, also while another window has the keyboard focus.
+    XSetInputFocus(control, parent, RevertToNone, CurrentTime);
+    XSync(control, False);
+    Point pointer;
+    ASSERT_TRUE(x11Frame->getCurrentMouseLocation(pointer));
+    EXPECT_NEAR(pointer.x, DemoTree::stripPoint(0.5).x, 1.0);
+    EXPECT_NEAR(pointer.y, DemoTree::stripPoint(0.5).y, 1.0);
+
+    // A tooltip window comes and goes without touching the frame's own pixels.
+    x11Frame->showTooltip({50, 50, 75, 65}, "Drag or turn the wheel");
+    settle(x11, x11Frame);
+    x11Frame->hideTooltip();
+    settle(x11, x11Frame);
+
     // The window shows what the headless frame drew.
     XImage* image = XGetImage(control, x11->getWindow(), 0, 0, width, height, AllPlanes, ZPixmap);
     ASSERT_NE(image, nullptr);
