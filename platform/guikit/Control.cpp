@@ -42,7 +42,7 @@ void Control::endEdit()
         listener->controlEndEdit(this);
 }
 
-void Control::valueChanged()
+void Control::notifyValueChanged()
 {
     if (listener != nullptr)
         listener->valueChanged(this);

@@ -41,7 +41,7 @@ public:
     bool isEditing() const { return editDepth > 0; }
 
     // Tells the listener about the current value.
-    virtual void valueChanged();
+    virtual void notifyValueChanged();
 
     void setBackground(Bitmap* bitmap);
     Bitmap* getBackground() const { return background; }

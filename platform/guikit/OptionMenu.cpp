@@ -118,7 +118,7 @@ void OptionMenu::popupClosed(int32_t chosenIndex)
     remember(); // the listener may remove this view
     beginEdit();
     setValue(static_cast<float>(chosenIndex));
-    valueChanged();
+    notifyValueChanged();
     endEdit();
     setDirty(true);
     forget();

@@ -22,7 +22,7 @@ MouseResult TextEdit::onMouseDown(Point&, const int32_t& buttons)
     return kMouseHandledNoMoves;
 }
 
-void TextEdit::takeFocus()
+void TextEdit::onFocusGained()
 {
     if (field)
         return;
@@ -30,7 +30,7 @@ void TextEdit::takeFocus()
     invalidRect(getViewSize());
 }
 
-void TextEdit::looseFocus()
+void TextEdit::onFocusLost()
 {
     if (!field)
         return;
@@ -51,7 +51,7 @@ bool TextEdit::onKeyDown(const Key& key)
         if (Frame* frame = getFrame(); frame != nullptr && frame->getFocusView() == this)
             frame->setFocusView(nullptr);
         else
-            looseFocus();
+            onFocusLost();
     }
     return true;
 }
@@ -61,7 +61,7 @@ void TextEdit::commit(const std::string& typed)
     remember(); // the listener may remove this view
     beginEdit();
     setText(typed.c_str());
-    valueChanged();
+    notifyValueChanged();
     endEdit();
     forget();
 }

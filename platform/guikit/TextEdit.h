@@ -20,9 +20,9 @@ public:
     MouseResult onMouseDown(Point& where, const int32_t& buttons) override;
     bool onKeyDown(const Key& key) override;
     // Opens the typing field with the current text.
-    void takeFocus() override;
+    void onFocusGained() override;
     // Commits the typed text when the field is open.
-    void looseFocus() override;
+    void onFocusLost() override;
 
     bool isTyping() const { return field.has_value(); }
     const LineEditor* getField() const { return field ? &*field : nullptr; }

@@ -65,8 +65,8 @@ public:
     // Returns true when the key was used.
     virtual bool onKeyDown(const Key& key);
 
-    virtual void takeFocus() {}
-    virtual void looseFocus() {}
+    virtual void onFocusGained() {}
+    virtual void onFocusLost() {}
 
     // Attributes are small byte strings by id; the tooltip is one. Sizes are bounded.
     void setAttribute(uint32_t id, const void* data, size_t byteCount);
