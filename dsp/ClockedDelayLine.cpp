@@ -14,7 +14,7 @@ void ClockedDelayLine::setup(double sampleRate)
     }
     writeIndex = std::clamp(writeIndex, 0, length - 1);
     readIndex = std::clamp(readIndex, 0, length - 1);
-    clear();
+    lastReadL = lastReadR = 0.0;
 }
 
 void ClockedDelayLine::clear()

@@ -13,8 +13,8 @@ class ClockedDelayLine {
 public:
     static constexpr double kMaxDelayMs = 9600.0;
 
-    // Sizes both lines for 9.6 s at `sampleRate`, zeroed. Allocates only when the length changes,
-    // so a reset at an unchanged rate is safe on the audio thread.
+    // Sizes both lines for 9.6 s at `sampleRate`. Allocates (zeroed) only when the length changes,
+    // so a reset at an unchanged rate is safe on the audio thread; it then clears in place.
     void setup(double sampleRate);
     // Zeroes both lines in place, and the last samples read.
     void clear();

@@ -46,6 +46,8 @@ TEST(ClockedDelayLine, ReallocatesOnlyWhenTheLengthChanges)
     const double* before = line.left.data();
     line.setup(48000.0);
     EXPECT_EQ(line.left.data(), before);
+    line.clear();
+    EXPECT_EQ(line.left.data(), before);
     EXPECT_EQ(line.left[std::size_t(line.writeIndex)], 0.0) << "cleared in place";
     line.setup(96000.0);
     EXPECT_EQ(line.left.size(), std::size_t(line.length));
