@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <memory>
 
 using Kelvorn::CQelBitmapWrapper;
 using Kelvorn::CQelOffscreenContextWrapper;
@@ -25,7 +27,11 @@ uint32_t bigEndian(const uint8_t* p)
 // at a probe point of the frame (unscaled coordinates).
 QelColor probeFrame(int32_t id, const QelRect& frame, const QelPoint& offset, const QelPoint& probe, double zoom)
 {
-    CQelBitmapWrapper bitmap(id);
+    // One decoded bitmap per image for the whole program: the big filmstrips are slow to decode.
+    static std::map<int32_t, std::unique_ptr<CQelBitmapWrapper>> decoded;
+    std::unique_ptr<CQelBitmapWrapper>& slot = decoded[id];
+    if (!slot) slot = std::make_unique<CQelBitmapWrapper>(id);
+    CQelBitmapWrapper& bitmap = *slot;
     auto* offscreen = new CQelOffscreenContextWrapper(
         Kelvorn::guikit::OffscreenContext::create(frame.getWidth(), frame.getHeight(), zoom));
     offscreen->drawBitmap(&bitmap, frame, offset, 1.0f);
