@@ -2,6 +2,7 @@
 #include "dsp/QelVantorTavine_v2Effect.h"
 #include "platform/vst3/ModuleEntry.h"
 #include "platform/vst3/PluginFactory.h"
+#include "plugin/QelVST3ControllerWrapper.h"
 #include "plugin/QelVST3EffectWrapper.h"
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
 #include "pluginterfaces/vst/ivstcomponent.h"
@@ -32,7 +33,10 @@ Kelvorn::PluginFactory* buildFactory() {
     const PClassInfo2 processor(cid, PClassInfo::kManyInstances, kVstAudioEffectClass, "Vantor Tavine",
                                 Vst::kDistributable, "Fx|Delay", nullptr, "2.0.0", "VST 3.7.1");
     factory->registerClass(processor, createProcessor);
-    // The controller class joins here once the controller binding exists.
+    Kelvorn::kQelControllerClassId.toTUID(cid);
+    const PClassInfo2 controller(cid, PClassInfo::kManyInstances, kVstComponentControllerClass,
+                                 "Vantor TavineController", 0, "", nullptr, "2.0.0", "VST 3.7.1");
+    factory->registerClass(controller, Kelvorn::QelVST3ControllerWrapper::createInstance);
     return factory;
 }
 

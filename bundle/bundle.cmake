@@ -1,7 +1,9 @@
 # The VST 3 bundle "Vantor Tavine.vst3": one shared object exporting only the module entry points.
 set(VT_BUNDLE_DIR "${PROJECT_BINARY_DIR}/Vantor Tavine.vst3" CACHE INTERNAL "Bundle folder in the build tree")
 add_library(vt_bundle MODULE ${CMAKE_CURRENT_LIST_DIR}/QelPluginEntry.cpp)
-target_link_libraries(vt_bundle PRIVATE vt_vst3_module vt_processor vt_dsp vt_vst3 vt_warnings)
+# The controller library whole: it defines interface ids that SDK objects later in the link ask for.
+target_link_libraries(vt_bundle PRIVATE vt_vst3_module vt_processor "$<LINK_LIBRARY:WHOLE_ARCHIVE,vt_controller>"
+  vt_dsp vt_vst3 vt_warnings)
 target_link_options(vt_bundle PRIVATE
   "-Wl,--version-script=${CMAKE_CURRENT_LIST_DIR}/exports.map" -Wl,--no-undefined)
 set_target_properties(vt_bundle PROPERTIES

@@ -47,11 +47,11 @@ TEST_F(BundleTest, FactoryIsBuiltOnceAndUnicode) {
     EXPECT_STREQ(info.vendor, "Kelvorn");
 }
 
-TEST_F(BundleTest, ProcessorClassIsDescribedInAllThreeForms) {
+TEST_F(BundleTest, ProcessorAndControllerClassesInAllThreeForms) {
     IPluginFactory* factory = module->factory();
     IPluginFactory3* factory3 = nullptr;
     ASSERT_EQ(factory->queryInterface(IPluginFactory3::iid, reinterpret_cast<void**>(&factory3)), kResultOk);
-    ASSERT_EQ(factory->countClasses(), 1);  // the controller class joins with the controller binding
+    ASSERT_EQ(factory->countClasses(), 2);
 
     PClassInfo info;
     ASSERT_EQ(factory->getClassInfo(0, &info), kResultOk);
@@ -75,7 +75,16 @@ TEST_F(BundleTest, ProcessorClassIsDescribedInAllThreeForms) {
     EXPECT_STREQ(infoW.category, "Audio Module Class");
     EXPECT_TRUE(FUID::fromTUID(infoW.cid) == kProcessorId);
 
-    EXPECT_NE(factory->getClassInfo(1, &info), kResultOk);
+    ASSERT_EQ(factory3->getClassInfo2(1, &info2), kResultOk);
+    EXPECT_TRUE(FUID::fromTUID(info2.cid) == kControllerId);
+    EXPECT_STREQ(info2.category, "Component Controller Class");
+    EXPECT_STREQ(info2.name, "Vantor TavineController");
+    EXPECT_EQ(info2.classFlags, 0u);
+    EXPECT_STREQ(info2.subCategories, "");
+    EXPECT_STREQ(info2.version, "2.0.0");
+    EXPECT_STREQ(info2.sdkVersion, "VST 3.7.1");
+
+    EXPECT_NE(factory->getClassInfo(2, &info), kResultOk);
     EXPECT_NE(factory3->getClassInfo2(-1, &info2), kResultOk);
     EXPECT_NE(factory3->getClassInfoUnicode(5, &infoW), kResultOk);
     EXPECT_EQ(factory3->setHostContext(nullptr), kResultOk);
