@@ -4,6 +4,8 @@
 #include "platform/guikit/FontDesc.h"
 #include "platform/guikit/Frame.h"
 
+#include <algorithm>
+
 namespace Kelvorn::guikit {
 
 TextEdit::TextEdit(const Rect& size, ControlListener* listener, int32_t tag, const char* text)
@@ -71,13 +73,15 @@ void TextEdit::drawField(DrawContext& context)
     if (!field)
         return;
     const Rect r = parentToFrame(getViewSize());
-    context.setFillColor(kFieldBackground);
+    // The field is painted with the view's back colour; the typed characters sit on their own light blue
+    // cells, black, whatever the view's font colour.
+    const Color back = getBackColor().alpha != 0 ? getBackColor() : kFieldBackground;
+    context.setFillColor(back);
     context.drawRect(r, kDrawFilled);
     FontDesc* font = getFont();
     if (font == nullptr)
         return;
     context.setFont(font);
-    context.setFontColor(kFieldText);
     const std::string& text = field->text();
     const double textWidth = context.getStringWidth(text.c_str());
     double x = r.left + 2.0;
@@ -85,12 +89,17 @@ void TextEdit::drawField(DrawContext& context)
         x = r.left + (r.width() - textWidth) / 2.0;
     else if (getHoriAlign() == kRightText)
         x = r.right - 2.0 - textWidth;
+    const double lineHeight = std::min(r.height(), font->getSize() * 1.25);
+    const double lineTop = r.top + (r.height() - lineHeight) / 2.0;
+    context.setFillColor(kFieldBackground);
+    context.drawRect(Rect{x, lineTop, x + textWidth, lineTop + lineHeight}, kDrawFilled);
+    context.setFontColor(kFieldText);
     context.drawString(text.c_str(), Rect{x, r.top, x + textWidth + 1.0, r.bottom}, kLeftText, true);
     // Caret: a one-pixel bar after the characters before it.
     const double caretX = x + context.getStringWidth(text.substr(0, field->caret()).c_str());
     context.setFrameColor(kFieldText);
     context.setLineWidth(1.0);
-    context.drawLine({caretX, r.top + 2.0}, {caretX, r.bottom - 2.0});
+    context.drawLine({caretX, lineTop}, {caretX, lineTop + lineHeight});
 }
 
 } // namespace Kelvorn::guikit

@@ -140,9 +140,11 @@ TEST_F(TextEditing, TheFieldIsDrawnAboveEveryViewInItsOwnColours)
 {
     EventLog log;
     h.frame->addView(new RecordingView({0, 0, 200, 100}, "cover", log)); // covers the text edit
+    edit->setBackColor({40, 40, 40, 255});
     h.frame->setFocusView(edit);
     h.frame->idle();
-    EXPECT_EQ(h.pixel(105, 12), argb(TextEdit::kFieldBackground));
+    EXPECT_EQ(h.pixel(105, 12), argb({40, 40, 40, 255})); // the field beside the text: the back colour
+    EXPECT_EQ(h.pixel(57, 14), argb(TextEdit::kFieldBackground)); // behind the centred "12": light blue
     h.platform->key(virtualKey(VirtualKey::Enter));
     h.frame->idle();
     EXPECT_EQ(h.pixel(105, 12), argb({200, 0, 0, 255}));
