@@ -34,8 +34,9 @@ void QelVantorTavine_v2Effect::processCleanEngine(Sample** inputs, Sample** outp
         tapR = flush(mainR * inputGainSmoothed, kGuard);
         limiterStage.meterL = limiterStage.meterR = 1.0;
 
-        double xL = engine::clockFiltered(clockFilter, clockFilterStateL, tapL) + feedbackL;
-        double xR = engine::clockFiltered(clockFilter, clockFilterStateR, tapR) + feedbackR;
+        const dspmath::Stereo filtered = engine::clockFiltered(clockFilter, clockFilterState, dspmath::stereo(tapL, tapR));
+        double xL = filtered[0] + feedbackL;
+        double xR = filtered[1] + feedbackR;
 
         // Moving-average detector; "Legacy" divides by it above a threshold.
         const double aL = std::fabs(xL * k);

@@ -18,6 +18,5 @@ void ConverterStage::setup()
     shelf.b0 = a * ((a + 1.0) + (a - 1.0) * c + s) / shelf.a0;
     shelf.b1 = -2.0 * a * ((a - 1.0) + (a + 1.0) * c) / shelf.a0;
     shelf.b2 = a * ((a + 1.0) + (a - 1.0) * c - s) / shelf.a0;
-    shapingL = {};
-    shapingR = {};
+    shaping = {};
 }

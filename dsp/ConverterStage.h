@@ -23,7 +23,7 @@ struct ConverterStage {
     double levelSmoothed = 1.0;
     double dacScale = 0.7071;
     dspmath::BiquadCoefficients shelf; // -15 dB high shelf at 9 kHz for the noise shaping
-    dspmath::BiquadHistory shapingL, shapingR;
+    dspmath::StereoBiquadHistory shaping;
 
 private:
     void smoothLevel();
@@ -69,8 +69,8 @@ inline void ConverterStage::tickAdc(double* left, double* right)
     const double uR = g * *right;
     const double nL = noise.draw() * converter::kLsb * 0.25;
     const double nR = noise.draw() * converter::kLsb * 0.25;
-    const double dL = dspmath::tickBiquad(shelf, shapingL, nL, converter::kGuard);
-    const double dR = dspmath::tickBiquad(shelf, shapingR, nR, converter::kGuard);
+    const dspmath::Stereo d = dspmath::tickBiquad(shelf, shaping, dspmath::stereo(nL, nR), converter::kGuard);
+    const double dL = d[0], dR = d[1];
     *left = converter::quantise(converter::compress(uL) * converter::signOf(uL) + dL);
     *right = converter::quantise(converter::compress(uR) * converter::signOf(uR) + dR);
 }
@@ -85,8 +85,8 @@ inline void ConverterStage::tickDac(double* left, double* right)
     const double sR = converter::signOf(*right);
     const double nL = noise.draw() * converter::kLsb * 0.125;
     const double nR = noise.draw() * converter::kLsb * 0.125;
-    const double dL = dspmath::tickBiquad(shelf, shapingL, nL, converter::kGuard);
-    const double dR = dspmath::tickBiquad(shelf, shapingR, nR, converter::kGuard);
+    const dspmath::Stereo d = dspmath::tickBiquad(shelf, shaping, dspmath::stereo(nL, nR), converter::kGuard);
+    const double dL = d[0], dR = d[1];
     *left = dspmath::fastPow(aL, 1.303692) * sL * dacScale + dL;
     *right = dspmath::fastPow(aR, 1.303692) * sR * dacScale + dR;
 }

@@ -15,6 +15,5 @@ void setupDcBlocker(DcBlocker& blocker)
     c.b2 = c.b0;
     c.a1 = -2.0 * cw / c.a0;
     c.a2 = (1.0 - alpha) / c.a0;
-    blocker.left = {};
-    blocker.right = {};
+    blocker.history = {};
 }

@@ -6,7 +6,7 @@
 struct DcBlocker {
     double sampleRate = 44100.0;
     dspmath::BiquadCoefficients coefficients;
-    dspmath::BiquadHistory left, right;
+    dspmath::StereoBiquadHistory history;
 };
 
 // Uses sampleRate (the effect clamps it to 44100..800000 first); clears the histories.
@@ -15,6 +15,7 @@ void setupDcBlocker(DcBlocker& blocker);
 inline void tickDcBlocker(DcBlocker& blocker, double* left, double* right)
 {
     constexpr double kGuard = 1e-26;
-    *left = dspmath::tickBiquad(blocker.coefficients, blocker.left, *left, kGuard);
-    *right = dspmath::tickBiquad(blocker.coefficients, blocker.right, *right, kGuard);
+    const dspmath::Stereo y = dspmath::tickBiquad(blocker.coefficients, blocker.history, dspmath::stereo(*left, *right), kGuard);
+    *left = y[0];
+    *right = y[1];
 }

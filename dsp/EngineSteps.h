@@ -44,17 +44,20 @@ namespace engine {
 
 inline constexpr double kGuard = 1e-28;
 
-// Three cascaded biquads. A state that overflowed (a runaway feedback loop) restarts from silence
-// instead of poisoning every later sample.
-inline double clockFiltered(const std::array<dspmath::BiquadCoefficients, 3>& filter,
-                            std::array<dspmath::BiquadHistory, 3>& state, double x)
+// Three cascaded biquads on both channels. A channel whose state overflowed (a runaway feedback
+// loop) restarts from silence instead of poisoning every later sample.
+inline dspmath::Stereo clockFiltered(const std::array<dspmath::BiquadCoefficients, 3>& filter,
+                                     std::array<dspmath::StereoBiquadHistory, 3>& state, dspmath::Stereo x)
 {
-    double y = x;
+    dspmath::Stereo y = x;
     for (std::size_t stage = 0; stage < 3; ++stage)
         y = dspmath::tickBiquad(filter[stage], state[stage], y, kGuard);
-    if (!std::isfinite(y)) {
-        state.fill({});
-        return 0.0;
+    for (int channel = 0; channel < 2; ++channel) {
+        if (!std::isfinite(y[channel])) {
+            for (dspmath::StereoBiquadHistory& h : state)
+                h.x1[channel] = h.x2[channel] = h.y1[channel] = h.y2[channel] = 0.0;
+            y[channel] = 0.0;
+        }
     }
     return y;
 }

@@ -63,12 +63,15 @@ void QelVantorTavine_v2Effect::processFullEngine(Sample** inputs, Sample** outpu
             tapFullR = kLimiterBlend * tapR + (1.0 - kLimiterBlend) * sR;
         }
 
-        double xL = engine::clockFiltered(clockFilter, clockFilterStateL, tapFullL + feedbackL);
-        double xR = engine::clockFiltered(clockFilter, clockFilterStateR, tapFullR + feedbackR);
+        const dspmath::Stereo filtered =
+            engine::clockFiltered(clockFilter, clockFilterState, dspmath::stereo(tapFullL + feedbackL, tapFullR + feedbackR));
+        double xL = filtered[0];
+        double xR = filtered[1];
         bandLimiterStage.processBandLimiter(&xL, &xR);
         tickDcBlocker(dcBlockerLoop, &xL, &xR);
-        const double aL = engine::finiteOrZero(dspmath::tickBiquad(allPass, allPassStateL, xL, 1e-25));
-        const double aR = engine::finiteOrZero(dspmath::tickBiquad(allPass, allPassStateR, xR, 1e-25));
+        const dspmath::Stereo passed = dspmath::tickBiquad(allPass, allPassState, dspmath::stereo(xL, xR), 1e-25);
+        const double aL = engine::finiteOrZero(passed[0]);
+        const double aR = engine::finiteOrZero(passed[1]);
 
         const double mixedL = sideChainMix(aL, sideL, sideChainLevelL);
         const double mixedR = sideChainMix(aR, sideR, sideChainLevelR);
@@ -115,8 +118,9 @@ void QelVantorTavine_v2Effect::processFullEngine(Sample** inputs, Sample** outpu
             feedbackR = feedbackSmoothed * fR * feedbackSign * block.invX2;
         }
 
-        double oL = engine::clockFiltered(clockFilter, outputFilterStateL, wetL);
-        double oR = engine::clockFiltered(clockFilter, outputFilterStateR, wetR);
+        const dspmath::Stereo wetFiltered = engine::clockFiltered(clockFilter, outputFilterState, dspmath::stereo(wetL, wetR));
+        double oL = wetFiltered[0];
+        double oR = wetFiltered[1];
         tickDcBlocker(dcBlockerOut, &oL, &oR);
 
         const double mon = sideChainMonitorSmoothed;

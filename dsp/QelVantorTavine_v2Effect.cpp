@@ -102,7 +102,7 @@ void QelVantorTavine_v2Effect::reset()
     allPass.b0 = allPass.a2 = (1.0 - alpha) / allPass.a0;
     allPass.b1 = allPass.a1 = -2.0 * std::cos(w) / allPass.a0;
     allPass.b2 = 1.0;
-    allPassStateL = allPassStateR = {};
+    allPassState = {};
 
     averageLength = sampleRateInt > 200000 ? 32 : sampleRateInt > 100000 ? 16 : sampleRateInt > 50000 ? 8 : 4;
     averageCursor = 0;
@@ -145,10 +145,8 @@ void QelVantorTavine_v2Effect::clearRunningState()
     inputHistoryR.fill(0.0);
     readHistoryL.fill(0.0);
     readHistoryR.fill(0.0);
-    clockFilterStateL.fill({});
-    clockFilterStateR.fill({});
-    outputFilterStateL.fill({});
-    outputFilterStateR.fill({});
+    clockFilterState.fill({});
+    outputFilterState.fill({});
     hiCutStateL = hiCutStateR = 0.0;
     feedbackL = feedbackR = 0.0;
 }

@@ -152,10 +152,9 @@ private:
     using History4 = std::array<double, 4>; // oldest first
     History4 inputHistoryL{}, inputHistoryR{}, readHistoryL{}, readHistoryR{};
     std::array<dspmath::BiquadCoefficients, 3> clockFilter{};
-    std::array<dspmath::BiquadHistory, 3> clockFilterStateL{}, clockFilterStateR{};
-    std::array<dspmath::BiquadHistory, 3> outputFilterStateL{}, outputFilterStateR{};
+    std::array<dspmath::StereoBiquadHistory, 3> clockFilterState{}, outputFilterState{};
     dspmath::BiquadCoefficients allPass;
-    dspmath::BiquadHistory allPassStateL, allPassStateR;
+    dspmath::StereoBiquadHistory allPassState;
     static constexpr int32_t kAverageCapacity = 64;
     std::array<double, kAverageCapacity> averageL{}, averageR{};
     int32_t averageCursor = 0;

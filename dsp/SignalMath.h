@@ -144,6 +144,28 @@ inline double tickBiquad(const BiquadCoefficients& c, BiquadHistory& h, double x
     return y;
 }
 
+// A left/right pair processed in one SSE register: the same operations in the same order as two
+// scalar channels, so the results are identical, at half the instructions.
+using Stereo = double __attribute__((vector_size(16)));
+
+inline Stereo stereo(double left, double right) { return Stereo{left, right}; }
+
+// Two previous inputs and outputs of both channels.
+struct StereoBiquadHistory {
+    Stereo x1{}, x2{}, y1{}, y2{};
+};
+
+inline Stereo tickBiquad(const BiquadCoefficients& c, StereoBiquadHistory& h, Stereo x, double guard)
+{
+    Stereo y = c.b0 * x + c.b1 * h.x1 + c.b2 * h.x2 - c.a1 * h.y1 - c.a2 * h.y2;
+    y = (y + guard) - guard;
+    h.x2 = h.x1;
+    h.x1 = x;
+    h.y2 = h.y1;
+    h.y1 = y;
+    return y;
+}
+
 // Resonant low-pass in the standard form: b0 = b2 = (1 - cos w)/2, b1 = 1 - cos w, all over a0.
 inline BiquadCoefficients lowPass(double w, double q)
 {
