@@ -16,8 +16,12 @@ namespace {
 
 // X errors (a window the host destroyed first, a focus request on an unmapped window) are reported and
 // survived: the default handler would end the host's process.
+// Set by the handler; create() checks it to refuse a parent window that does not exist.
+bool gXErrorSeen = false;
+
 int reportXError(Display* display, XErrorEvent* error)
 {
+    gXErrorSeen = true;
     char text[256] = {};
     XGetErrorText(display, error->error_code, text, sizeof(text));
     std::fprintf(stderr, "X11 error ignored: %s (request %d)\n", text, error->request_code);
@@ -37,9 +41,12 @@ std::unique_ptr<X11PlatformFrame> X11PlatformFrame::create(unsigned long parentW
         return nullptr;
     const int screen = DefaultScreen(display);
     const Window parent = parentWindow != 0 ? parentWindow : RootWindow(display, screen);
+    XSync(display, False);
+    gXErrorSeen = false;
     const Window window = XCreateSimpleWindow(display, parent, 0, 0, 1, 1, 0, BlackPixel(display, screen),
                                               BlackPixel(display, screen));
-    if (window == 0) {
+    XSync(display, False); // a bad parent window reports its error now
+    if (window == 0 || gXErrorSeen) {
         XCloseDisplay(display);
         return nullptr;
     }

@@ -17,7 +17,8 @@ class FontDesc;
 
 class X11PlatformFrame : public PlatformFrame {
 public:
-    // Opens a connection of its own (null: $DISPLAY) and makes the child window; null when either fails.
+    // Opens a connection of its own (null: $DISPLAY) and makes the child window (parent 0: the root window);
+    // null when the display cannot be opened or the parent window does not exist.
     static std::unique_ptr<X11PlatformFrame> create(unsigned long parentWindow, const char* displayName = nullptr);
     ~X11PlatformFrame() override;
     X11PlatformFrame(const X11PlatformFrame&) = delete;

@@ -58,7 +58,7 @@ std::vector<Step> script(double zoom)
     };
 }
 
-class X11Frame : public ::testing::TestWithParam<double> {
+class X11Frame : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -113,7 +113,9 @@ protected:
     Display* control = nullptr;
 };
 
-TEST_P(X11Frame, DrawsAndReactsLikeTheHeadlessFrame)
+class X11FrameZoom : public X11Frame, public ::testing::WithParamInterface<double> {};
+
+TEST_P(X11FrameZoom, DrawsAndReactsLikeTheHeadlessFrame)
 {
     const double zoom = GetParam();
     const int width = static_cast<int>(DemoTree::kWidth * zoom);
@@ -205,7 +207,13 @@ TEST_P(X11Frame, DrawsAndReactsLikeTheHeadlessFrame)
     EXPECT_EQ(differing, 0) << "of " << width * height << " pixels";
 }
 
-INSTANTIATE_TEST_SUITE_P(Zooms, X11Frame, ::testing::Values(1.0, 1.5));
+TEST_F(X11Frame, ABadParentWindowIsRefusedWithoutEndingTheProcess)
+{
+    EXPECT_EQ(X11PlatformFrame::create(0x7ffffff0, server.displayName().c_str()), nullptr);
+    EXPECT_EQ(X11PlatformFrame::create(0, ":89.7"), nullptr); // no such display
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, X11FrameZoom, ::testing::Values(1.0, 1.5));
 
 } // namespace
 } // namespace Kelvorn::guikit::test
