@@ -33,5 +33,6 @@ demo lims-modulated      --set "Processing Mode=0.6666666666666666" --set "Delay
                          --set "Depth=0.35" --set "LFO Rate=0.4"
 demo full-long-repeats   --set "Processing Mode=1" --set "Delay Time=0.0625" --set "Feedback=0.7" --set "Hi Cut=1" \
                          --set "Mix=0.45" --64
+demo preset-light-flanger --preset "light flanger"
 
 # Pictures of the product for the demo (artwork sheet, editor picture) are added here.

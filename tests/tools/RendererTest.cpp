@@ -60,7 +60,7 @@ TEST_F(RendererTest, RendersTinyFileInEachFormatAndPrecision) {
     const std::vector<std::vector<std::string>> runs = {
         {"--set", "Delay Time=0.01", "--set", "21=0.5", "--tail", "0.5"},
         {"--64", "--set", "mix=1", "--block", "7"},
-        {"--set", "Processing Mode=0"},
+        {"--preset", "light flanger", "--set", "Processing Mode=0"},
     };
     const char* outputs[] = {"out.wav", "out.flac", "out.aiff"};
     for (std::size_t i = 0; i < runs.size(); ++i) {
@@ -97,6 +97,7 @@ TEST_F(RendererTest, BadRequestsFailClearlyAndLeaveTheOutputAlone) {
         {{"--set", "Delay Tim=0.5", in, out}, 1, "unknown parameter \"Delay Tim\""},
         {{"--set", "Delay Time=1.5", in, out}, 1, "must be a number from 0 to 1"},
         {{"--set", "Delay Time=half", in, out}, 1, "must be a number from 0 to 1"},
+        {{"--preset", "No Such Preset", in, out}, 1, "no factory or user preset is named"},
         {{path("missing.wav"), out}, 1, "cannot read"},
         {{path("notes.txt"), out}, 1, "cannot read"},
         {{in, path("out.mp3")}, 1, "name it .wav, .flac or .aiff"},

@@ -9,6 +9,8 @@
 #include "tools/render/AudioFile.h"
 #include "tools/render/DemoSignal.h"
 #include "tools/render/ParameterLookup.h"
+#include "tools/render/PresetOptions.h"
+#include "tools/render/PresetRendering.h"
 #include "tools/render/ProgressBar.h"
 #include "tools/render/RenderOptions.h"
 
@@ -39,7 +41,7 @@ void renderBlocks(Host::ProcessorHost& host, const AudioData& input, AudioData& 
     for (long long done = 0; done < total;) {
         const int n = static_cast<int>(std::min<long long>(block, total - done));
         for (int c = 0; c < input.channels; ++c) {
-            Sample* in = bufferOf<Sample>(host, kInput, c);
+            Sample* in = bufferOf<Sample>(host, Vst::kInput, c);
             for (int i = 0; i < n; ++i) {
                 const long long frame = done + i;
                 in[i] = frame < inputFrames ? Sample(input.samples[static_cast<std::size_t>(frame * input.channels + c)])
@@ -48,7 +50,7 @@ void renderBlocks(Host::ProcessorHost& host, const AudioData& input, AudioData& 
         }
         host.process(n);
         for (int c = 0; c < output.channels; ++c) {
-            const Sample* out = bufferOf<Sample>(host, kOutput, c);
+            const Sample* out = bufferOf<Sample>(host, Vst::kOutput, c);
             for (int i = 0; i < n; ++i)
                 output.samples[static_cast<std::size_t>((done + i) * output.channels + c)] = static_cast<double>(out[i]);
         }
@@ -59,15 +61,25 @@ void renderBlocks(Host::ProcessorHost& host, const AudioData& input, AudioData& 
 
 }  // namespace
 
-int runRenderer(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool terminal) {
+int runRenderer(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err, bool terminal) {
+    std::vector<std::string> args = arguments;
+    PresetOptions presetOptions;
     RenderOptions options;
     std::string error;
-    if (!parseRenderOptions(args, options, error)) {
-        err << "vt-render: " << error << "\n" << renderUsage();
+    if (!extractPresetOptions(args, presetOptions, error) || !parseRenderOptions(args, options, error)) {
+        if (presetOptions.listPresets && error == "need an input and an output file") {
+            listPresets(out);
+            return 0;
+        }
+        err << "vt-render: " << error << "\n" << renderUsage() << presetUsage();
         return 2;
     }
     if (options.help) {
-        out << renderUsage();
+        out << renderUsage() << presetUsage();
+        return 0;
+    }
+    if (presetOptions.listPresets) {
+        listPresets(out);
         return 0;
     }
     if (!options.demoInput.empty())
@@ -81,6 +93,10 @@ int runRenderer(const std::vector<std::string>& args, std::ostream& out, std::os
         if (!lookUpParameter(name, valueText, id, value, error)) return fail(err, error);
         changes.emplace_back(id, value);
     }
+    QelPresetProgram program{};
+    if (!presetOptions.preset.empty() && !findPreset(presetOptions.preset, program, error)) return fail(err, error);
+    if (!presetOptions.presetFile.empty() && !readPresetFileProgram(presetOptions.presetFile, program, error))
+        return fail(err, error);
     if (!isWritableAudioName(options.output))
         return fail(err, "cannot write " + options.output + ": name it .wav, .flac or .aiff");
     AudioData input;
@@ -104,6 +120,11 @@ int runRenderer(const std::vector<std::string>& args, std::ostream& out, std::os
                              std::to_string(input.sampleRate) + " Hz");
     host->prepareBuses();
     host->start();
+    // A preset goes through the plug-in's own controller, as a host would load it; --set values come
+    // after it in the same queues, so they win.
+    if (presetOptions.any() &&
+        !applyPresetThroughController(*module, host->component(), host->getState(), program, host->inputChanges(), error))
+        return fail(err, error);
     for (const auto& [id, value] : changes) host->inputChanges().add(id, value);
 
     AudioData output;
