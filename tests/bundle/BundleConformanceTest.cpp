@@ -1,5 +1,6 @@
 // What a host's conformance suite asks of a processor, through the real bundle and our host.
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "pluginterfaces/vst/vstspeaker.h"
@@ -42,6 +43,21 @@ TEST_F(BundleTest, EveryBlockSizeUpToTheMaximumIn32And64Bit) {
                                                   : processNoise<float>(*processor, frames, random);
             ASSERT_TRUE(finite) << "block of " << frames << (size == kSample64 ? " in 64 bit" : " in 32 bit");
         }
+    }
+}
+
+TEST_F(BundleTest, OddSampleRatesAndBlockSizesAreSafe) {
+    std::mt19937 random(9);
+    const double rates[] = {8000.0, 22050.0, 0.0, -48000.0, std::numeric_limits<double>::quiet_NaN(), 1e9, 768000.0};
+    for (double rate : rates) {
+        auto processor = makeProcessor();
+        ProcessSetup setup{kRealtime, kSample32, 0, rate};
+        processor->processor()->setupProcessing(setup);  // an odd set-up may be refused; it must not break
+        ASSERT_EQ(processor->setup(rate, 300), kResultOk) << rate;
+        processor->prepareBuses(false, 1000);
+        processor->start();
+        for (int32 frames : {300, 1000, 1})  // longer blocks than announced too
+            ASSERT_TRUE(processNoise<float>(*processor, frames, random)) << "rate " << rate << ", block " << frames;
     }
 }
 
