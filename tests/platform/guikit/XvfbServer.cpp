@@ -45,7 +45,8 @@ bool XvfbServer::start(const std::string& program)
         if (exists("/tmp/.X" + std::to_string(number) + "-lock") || exists("/tmp/.X11-unix/X" + std::to_string(number)))
             continue;
         std::string screen = "800x600x24";
-        const char* args[] = {program.c_str(), display.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", nullptr};
+        // -noreset: the server would otherwise reset, refusing connections, each time its last client leaves.
+        const char* args[] = {program.c_str(), display.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-noreset", nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
