@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <fcntl.h>
 #include <cstdlib>
 #include <sstream>
@@ -23,6 +24,15 @@ bool exists(const std::string& path)
 {
     struct stat info {};
     return stat(path.c_str(), &info) == 0;
+}
+
+// The server writes its process id into the display's lock file: a server that answers but is not ours
+// (another test took the same number a moment earlier) must not be used.
+bool ownsDisplay(int number, pid_t pid)
+{
+    std::ifstream lock("/tmp/.X" + std::to_string(number) + "-lock");
+    long owner = -1;
+    return static_cast<bool>(lock >> owner) && owner == static_cast<long>(pid);
 }
 
 } // namespace
@@ -62,7 +72,8 @@ bool XvfbServer::start(const std::string& program)
         while (std::chrono::steady_clock::now() < deadline) {
             if (Display* probe = XOpenDisplay(name.c_str())) {
                 XCloseDisplay(probe);
-                return true;
+                if (ownsDisplay(number, pid))
+                    return true;
             }
             int status = 0;
             if (waitpid(pid, &status, WNOHANG) == pid) { // lost a race for this number: try the next
