@@ -1,6 +1,7 @@
 // Test fixtures for the effect: a scripted host transport, a hand-driven tick clock, block runners.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
