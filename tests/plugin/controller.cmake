@@ -9,3 +9,10 @@ vt_add_test(NAME test_product_controller
 vt_add_test(NAME test_controller_wrapper
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ControllerWrapperTest.cpp
   LIBS vt_controller vt_controller_test_support)
+
+# Through the real bundle, loaded with dlopen and driven by our host.
+vt_add_test(NAME test_bundle_controller
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/BundleControllerTest.cpp
+  LIBS vt_render_presets vt_controller_host vt_controller_test_support vt_presets_factory vt_parameters)
+target_compile_definitions(test_bundle_controller PRIVATE "VT_BUNDLE_BINARY=\"$<TARGET_FILE:vt_bundle>\"")
+add_dependencies(test_bundle_controller vt_bundle)
