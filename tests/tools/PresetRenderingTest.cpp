@@ -111,6 +111,36 @@ TEST_F(PresetRenderingTest, ReadsPresetFilesAndRefusesWhatIsNotOne)
     }
 }
 
+TEST_F(PresetRenderingTest, TheRendererListsPresetsAndRendersThroughAPresetFile)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    auto run = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), {"--bundle", VT_BUNDLE_BINARY, "--quiet"});
+        out.str("");
+        err.str("");
+        return runRenderer(args, out, err, false);
+    };
+    ASSERT_EQ(run({"--list-presets"}), 0) << err.str();
+    EXPECT_NE(out.str().find("My Echo"), std::string::npos);
+
+    AudioData click;
+    click.channels = 1;
+    click.sampleRate = 44100;
+    click.samples.assign(441, 0.0);
+    click.samples[0] = 0.5;
+    const std::string in = (userFolder / "in.wav").string();
+    const std::string rendered = (userFolder / "out.wav").string();
+    std::string error;
+    ASSERT_TRUE(writeAudioFile(in, click, error)) << error;
+    EXPECT_EQ(run({"--preset-file", (userFolder / "My Echo.qel").string(), in, rendered}), 0) << err.str();
+    EXPECT_TRUE(fs::exists(rendered));
+    fs::remove(rendered);
+    EXPECT_EQ(run({"--preset-file", (userFolder / "missing.qel").string(), in, rendered}), 1);
+    EXPECT_NE(err.str().find("cannot read preset file"), std::string::npos);
+    EXPECT_FALSE(fs::exists(rendered));
+}
+
 TEST(PresetOptionsTest, PresetOptionsAreTakenOutOfTheCommandLine)
 {
     const struct {
