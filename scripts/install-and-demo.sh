@@ -35,4 +35,6 @@ demo full-long-repeats   --set "Processing Mode=1" --set "Delay Time=0.0625" --s
                          --set "Mix=0.45" --64
 demo preset-light-flanger --preset "light flanger"
 
-# Pictures of the product for the demo (artwork sheet, editor picture) are added here.
+# The picture of the product: the front panel assembled from its artwork, with every image beside it.
+"$build/tools/vt_artgen" --sheet "$build/gui/resources/artwork" out/artwork-sheet.png
+echo "wrote out/artwork-sheet.png"
