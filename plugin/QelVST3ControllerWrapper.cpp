@@ -197,8 +197,8 @@ void QelVST3ControllerWrapper::notifyEditors(int32_t id, double value)
 {
     // Index walk: a listener may attach or remove editors while it is told.
     for (std::size_t i = 0; i < editors.size(); ++i)
-        if (editors[i] != nullptr)
-            editors[i]->parameterChanged(id, value);
+        if (editors[i].listener != nullptr)
+            editors[i].listener->parameterChanged(id, value);
 }
 
 void QelVST3ControllerWrapper::watchHeartbeat()
@@ -276,15 +276,22 @@ IPlugView* PLUGIN_API QelVST3ControllerWrapper::createView(FIDString)
 void QelVST3ControllerWrapper::editorAttached(Vst::EditorView* editor)
 {
     if (auto* listener = dynamic_cast<QelParameterChangeListener*>(editor))
-        editors.push_back(listener);
+        editors.push_back({editor, listener});
 }
 
 void QelVST3ControllerWrapper::editorRemoved(Vst::EditorView* editor)
 {
-    auto* listener = dynamic_cast<QelParameterChangeListener*>(editor);
-    const auto found = std::find(editors.begin(), editors.end(), listener);
-    if (listener != nullptr && found != editors.end())
+    // The first entry of that view only, as it was attached once per entry.
+    const auto found = std::find_if(editors.begin(), editors.end(),
+                                    [editor](const OpenEditor& open) { return open.view == editor; });
+    if (editor != nullptr && found != editors.end())
         editors.erase(found);
+}
+
+void QelVST3ControllerWrapper::editorDestroyed(Vst::EditorView* editor)
+{
+    // By now the view is only an EditorView: it is found by address, never by its listener side.
+    std::erase_if(editors, [editor](const OpenEditor& open) { return open.view == editor; });
 }
 
 void QelVST3ControllerWrapper::writeGlobalSetting(int32_t index, double value)

@@ -44,6 +44,8 @@ public:
     Steinberg::IPlugView* PLUGIN_API createView(Steinberg::FIDString name) override;
     void editorAttached(Steinberg::Vst::EditorView* editor) override;
     void editorRemoved(Steinberg::Vst::EditorView* editor) override;
+    // A view destroyed while still listed is dropped too, so no change is sent to a dead view.
+    void editorDestroyed(Steinberg::Vst::EditorView* editor) override;
 
     // QelMasterController
     void editParameter(int32_t id, double value) override;
@@ -68,7 +70,12 @@ private:
     Steinberg::tresult routeParameterChange(int32_t id, double value);
     void registerParameters();
 
-    std::vector<QelParameterChangeListener*> editors;
+    // The view as the SDK names it (still valid in its destructor) and its listener side.
+    struct OpenEditor {
+        Steinberg::Vst::EditorView* view;
+        QelParameterChangeListener* listener;
+    };
+    std::vector<OpenEditor> editors;
     std::unique_ptr<QelVantorTavine_v2Controller> productController;
     std::unique_ptr<QelPresetManager> presetManager;
     bool editing = false;

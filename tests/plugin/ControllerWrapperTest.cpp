@@ -356,6 +356,13 @@ TEST_F(ControllerWrapperTest, EveryOpenEditorHearsEveryChange)
     EXPECT_EQ(second->ids(), std::vector<int32_t>{21});
     EXPECT_EQ(editor->ids(), (std::vector<int32_t>{21, 21}));
     second->release();
+
+    // A view destroyed without being removed first is no longer told anything.
+    auto* dropped = new EditorStub(controller);
+    controller->editorAttached(dropped);
+    dropped->release();
+    controller->editParameter(21, 0.7);
+    EXPECT_EQ(editor->ids().size(), 3u);
 }
 
 } // namespace
