@@ -5,6 +5,7 @@
 
 #include "dsp/NoiseGenerator.h"
 #include "dsp/SignalMath.h"
+#include "dsp/StereoMath.h"
 
 // One object acts as the A/D converter (tickAdc), a second as the D/A converter (tickDac).
 struct ConverterStage {
@@ -38,6 +39,7 @@ inline constexpr double kLevelStep = 0.0001220703125; // 2^-13
 inline constexpr double kTopLevel = 16383.0;
 
 inline double signOf(double x) { return x < 0.0 ? -1.0 : 1.0; }
+inline dspmath::Stereo signOf(dspmath::Stereo x) { return stereomath::select(x < 0.0, stereomath::splat(-1.0), stereomath::splat(1.0)); }
 
 // Truncates onto the 16384-level grid. The clamp only matters for values the signal path never
 // produces (a non-finite input), where a float-to-int conversion would be undefined.
@@ -51,8 +53,21 @@ inline double quantise(double x)
     return double(int(code)) * kLevelStep - 1.0;
 }
 
+inline dspmath::Stereo quantise(dspmath::Stereo x)
+{
+    using stereomath::select, stereomath::splat;
+    dspmath::Stereo code = (x + 1.0) * 8191.5;
+    code = select(code >= 0.0, code, splat(0.0));
+    code = select(code > kTopLevel, splat(kTopLevel), code);
+    return stereomath::truncateSmall(code) * kLevelStep - 1.0;
+}
+
 // sqrt(tanh(u^2))^0.774758, with the square root folded into the exponent.
 inline double compress(double u) { return dspmath::fastPow(dspmath::fastTanh(u * u), 0.774758 * 0.5); }
+inline dspmath::Stereo compress(dspmath::Stereo u)
+{
+    return stereomath::fastPow(stereomath::fastTanh(u * u), 0.774758 * 0.5);
+}
 
 } // namespace converter
 
@@ -65,28 +80,28 @@ inline void ConverterStage::tickAdc(double* left, double* right)
 {
     smoothLevel();
     const double g = levelSmoothed * 1.4142;
-    const double uL = g * *left;
-    const double uR = g * *right;
+    const dspmath::Stereo u = g * dspmath::stereo(*left, *right);
     const double nL = noise.draw() * converter::kLsb * 0.25;
     const double nR = noise.draw() * converter::kLsb * 0.25;
     const dspmath::Stereo d = dspmath::tickBiquad(shelf, shaping, dspmath::stereo(nL, nR), converter::kGuard);
-    const double dL = d[0], dR = d[1];
-    *left = converter::quantise(converter::compress(uL) * converter::signOf(uL) + dL);
-    *right = converter::quantise(converter::compress(uR) * converter::signOf(uR) + dR);
+    const dspmath::Stereo y = converter::quantise(converter::compress(u) * converter::signOf(u) + d);
+    *left = y[0];
+    *right = y[1];
 }
 
 inline void ConverterStage::tickDac(double* left, double* right)
 {
+    using stereomath::select, stereomath::splat;
     smoothLevel();
     dacScale = 0.7071 / levelSmoothed;
-    const double aL = std::fmin(std::fabs(*left), 1.0);
-    const double aR = std::fmin(std::fabs(*right), 1.0);
-    const double sL = converter::signOf(*left);
-    const double sR = converter::signOf(*right);
+    const dspmath::Stereo x = dspmath::stereo(*left, *right);
+    // fmin(|x|, 1): a NaN lane becomes 1, as with std::fmin.
+    const dspmath::Stereo a = stereomath::abs(x);
+    const dspmath::Stereo clipped = select(a < 1.0, a, splat(1.0));
     const double nL = noise.draw() * converter::kLsb * 0.125;
     const double nR = noise.draw() * converter::kLsb * 0.125;
     const dspmath::Stereo d = dspmath::tickBiquad(shelf, shaping, dspmath::stereo(nL, nR), converter::kGuard);
-    const double dL = d[0], dR = d[1];
-    *left = dspmath::fastPow(aL, 1.303692) * sL * dacScale + dL;
-    *right = dspmath::fastPow(aR, 1.303692) * sR * dacScale + dR;
+    const dspmath::Stereo y = stereomath::fastPow(clipped, 1.303692) * converter::signOf(x) * dacScale + d;
+    *left = y[0];
+    *right = y[1];
 }

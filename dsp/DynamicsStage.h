@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "dsp/SignalMath.h"
+#include "dsp/StereoMath.h"
 
 // The effect owns two: one runs saturation and limiter, the other the band limiter. Settings written
 // between calls (enable, drive, levelScale) glide in through a 0.1-second smoother inside each call.
@@ -86,6 +87,32 @@ inline void releaseMeter(double& meter, double gain, double shown, double k)
         meter = dspmath::flush(meter + (1.0 - meter) * k, kSettingGuard);
 }
 
+using dspmath::Stereo;
+
+inline Stereo flush(Stereo value) { return (value + kSettingGuard) - kSettingGuard; }
+
+// The scalar forms above on a left/right pair, with identical results.
+inline Stereo saturate(Stereo x)
+{
+    const Stereo u = x * 0.125 * 1.4;
+    const Stereo sign = stereomath::select(u < 0.0, stereomath::splat(-1.0), stereomath::splat(1.0));
+    const Stereo u2 = u * u;
+    const Stereo y = stereomath::sqrt(stereomath::sqrt(stereomath::fastTanh(u2 * u2))) * 2.1;
+    const Stereo y2 = y * y;
+    const Stereo z = y - y2 * y2 * 0.0625;
+    return z * sign * 0.3377 * 8.0;
+}
+
+inline Stereo knee(Stereo level)
+{
+    return stereomath::select(level > 1.201, stereomath::xOverTanh(level - 1.2) + 0.201, stereomath::splat(kKneeFloor));
+}
+
+inline Stereo releaseMeter(Stereo meter, Stereo gain, Stereo shown, double k)
+{
+    return stereomath::select(meter > gain, shown, flush(meter + (1.0 - meter) * k));
+}
+
 } // namespace dynamics
 
 inline void DynamicsStage::smoothSettings()
@@ -98,52 +125,49 @@ inline void DynamicsStage::smoothSettings()
 inline void DynamicsStage::processSaturation(double* left, double* right)
 {
     dynamics::smoothToward(levelSmoothed, levelScale, smoothCoef);
-    *left = dynamics::saturate(*left);
-    *right = dynamics::saturate(*right);
+    const dspmath::Stereo y = dynamics::saturate(dspmath::stereo(*left, *right));
+    *left = y[0];
+    *right = y[1];
 }
 
 inline void DynamicsStage::processLimiter(double* left, double* right)
 {
+    using dspmath::Stereo, dspmath::stereo, stereomath::select, stereomath::splat;
     smoothSettings();
-    const double dL = driveSmoothed * detectorL * levelSmoothed * 0.7071;
-    const double dR = driveSmoothed * detectorR * levelSmoothed * 0.7071;
-    const double xL = std::max(1.201, dL);
-    const double xR = std::max(1.201, dR);
-    const double tL = dynamics::knee(dL);
-    const double tR = dynamics::knee(dR);
+    const Stereo d = driveSmoothed * stereo(detectorL, detectorR) * levelSmoothed * 0.7071;
+    const Stereo x = select(d > 1.201, d, splat(1.201)); // std::max(1.201, d), NaN included
+    const Stereo t = dynamics::knee(d);
 
-    envelopeL += (xL - envelopeL) * releaseCoefHalf;
-    if (tL > envelopeL)
-        envelopeL += (tL - envelopeL) * attackCoefQuarter;
-    envelopeR += (xR - envelopeR) * releaseCoefHalf;
-    if (tR > envelopeR)
-        envelopeR += (tR - envelopeR) * attackCoefQuarter;
+    Stereo envelope = stereo(envelopeL, envelopeR);
+    envelope += (x - envelope) * releaseCoefHalf;
+    envelope = select(t > envelope, envelope + (t - envelope) * attackCoefQuarter, envelope);
 
-    const double cL = (dspmath::xOverTanh(envelopeL - 1.2) - 1.0) * 0.78 + 1.0;
-    const double cR = (dspmath::xOverTanh(envelopeR - 1.2) - 1.0) * 0.78 + 1.0;
-    const double gL = cL * cL;
-    const double gR = cR * cR;
-    gainStateL += (gL - gainStateL) * (gL > gainStateL ? attackCoefSlow : releaseCoef);
-    gainStateR += (gR - gainStateR) * (gR > gainStateR ? attackCoefSlow : releaseCoef);
+    const Stereo c = (stereomath::xOverTanh(envelope - 1.2) - 1.0) * 0.78 + 1.0;
+    const Stereo g = c * c;
+    Stereo gainState = stereo(gainStateL, gainStateR);
+    gainState += (g - gainState) * select(g > gainState, splat(attackCoefSlow), splat(releaseCoef));
 
-    const double aL = 1.0 / std::sqrt(gainStateL);
-    const double aR = 1.0 / std::sqrt(gainStateR);
-    detectorL = std::fabs(*left * aL);
-    detectorR = std::fabs(*right * aR);
-    *left *= (aL * 0.99 + 0.01 - 1.0) * enableSmoothed + 1.0;
-    *right *= (aR * 0.99 + 0.01 - 1.0) * enableSmoothed + 1.0;
+    const Stereo in = stereo(*left, *right);
+    const Stereo a = 1.0 / stereomath::sqrt(gainState);
+    const Stereo detector = stereomath::abs(in * a);
+    const Stereo out = in * ((a * 0.99 + 0.01 - 1.0) * enableSmoothed + 1.0);
+    const Stereo meter = dynamics::releaseMeter(stereo(meterL, meterR), a, a, meterRelease);
 
-    dynamics::releaseMeter(meterL, aL, aL, meterRelease);
-    dynamics::releaseMeter(meterR, aR, aR, meterRelease);
+    envelopeL = envelope[0], envelopeR = envelope[1];
+    gainStateL = gainState[0], gainStateR = gainState[1];
+    detectorL = detector[0], detectorR = detector[1];
+    meterL = meter[0], meterR = meter[1];
+    *left = out[0];
+    *right = out[1];
 }
 
 inline void DynamicsStage::processBandLimiter(double* left, double* right)
 {
+    using dspmath::Stereo, dspmath::stereo, stereomath::select, stereomath::splat;
     dynamics::smoothToward(enableSmoothed, enable, smoothCoef);
     dynamics::smoothToward(driveSmoothed, drive, smoothCoef);
     dynamics::smoothToward(levelSmoothed, levelScale, smoothCoef);
-    const double dL = std::fabs(driveSmoothed * detectorL * 10.0 * levelSmoothed * 0.7071);
-    const double dR = std::fabs(driveSmoothed * detectorR * 10.0 * levelSmoothed * 0.7071);
+    const Stereo d = stereomath::abs(driveSmoothed * stereo(detectorL, detectorR) * 10.0 * levelSmoothed * 0.7071);
 
     // The three coefficients only change with the settings; computed again when one has changed.
     if (bandSeconds != coefBandSeconds || attackSeconds != coefAttackSeconds || releaseSeconds != coefReleaseSeconds
@@ -157,31 +181,26 @@ inline void DynamicsStage::processBandLimiter(double* left, double* right)
         bandReleaseCoef = 1.0 - std::exp(-6.283 / (sampleRate * releaseSeconds));
     }
     // Peak hold: jumps to a louder peak, decays over bandSeconds.
-    const double k1 = holdCoef;
-    envelopeL *= 1.0 - k1;
-    if (dL > envelopeL)
-        envelopeL = dL;
-    envelopeR *= 1.0 - k1;
-    if (dR > envelopeR)
-        envelopeR = dR;
+    Stereo envelope = stereo(envelopeL, envelopeR) * (1.0 - holdCoef);
+    envelope = select(d > envelope, d, envelope);
 
-    const double k2 = bandAttackCoef;
-    const double k3 = bandReleaseCoef;
-    bandGainL += (1.0 - bandGainL) * k3;
-    bandGainR += (1.0 - bandGainR) * k3;
+    Stereo gain = stereo(bandGainL, bandGainR);
+    gain += (1.0 - gain) * bandReleaseCoef;
+    // 1 - sqrt(std::clamp(knee * 0.1, 0, 1)), NaN passing through as with std::clamp.
+    Stereo v = dynamics::knee(envelope) * 0.1;
+    v = select(v < 0.0, splat(0.0), select(1.0 < v, splat(1.0), v));
+    const Stereo target = 1.0 - stereomath::sqrt(v);
+    gain = select(gain > target, gain + gain * bandAttackCoef * (target - gain), gain);
 
-    const double targetL = 1.0 - std::sqrt(std::clamp(dynamics::knee(envelopeL) * 0.1, 0.0, 1.0));
-    const double targetR = 1.0 - std::sqrt(std::clamp(dynamics::knee(envelopeR) * 0.1, 0.0, 1.0));
-    if (bandGainL > targetL)
-        bandGainL += bandGainL * k2 * (targetL - bandGainL);
-    if (bandGainR > targetR)
-        bandGainR += bandGainR * k2 * (targetR - bandGainR);
+    const Stereo in = stereo(*left, *right);
+    const Stereo detector = in * gain;
+    const Stereo out = in * ((gain * 1.49 - 1.0) * enableSmoothed + 1.0);
+    const Stereo meter = dynamics::releaseMeter(stereo(meterL, meterR), gain, gain * 1.49, meterRelease);
 
-    detectorL = *left * bandGainL;
-    detectorR = *right * bandGainR;
-    *left *= (bandGainL * 1.49 - 1.0) * enableSmoothed + 1.0;
-    *right *= (bandGainR * 1.49 - 1.0) * enableSmoothed + 1.0;
-
-    dynamics::releaseMeter(meterL, bandGainL, bandGainL * 1.49, meterRelease);
-    dynamics::releaseMeter(meterR, bandGainR, bandGainR * 1.49, meterRelease);
+    envelopeL = envelope[0], envelopeR = envelope[1];
+    bandGainL = gain[0], bandGainR = gain[1];
+    detectorL = detector[0], detectorR = detector[1];
+    meterL = meter[0], meterR = meter[1];
+    *left = out[0];
+    *right = out[1];
 }

@@ -5,6 +5,7 @@ vt_add_test(NAME test_dsp_effect
     ${CMAKE_CURRENT_LIST_DIR}/ClockedDelayLineTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EffectTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EngineTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StereoMathTest.cpp
   LIBS vt_dsp)
 # Every configuration at full depth with hostile input; its own binary so it runs in parallel.
 vt_add_test(NAME test_dsp_stress SOURCES ${CMAKE_CURRENT_LIST_DIR}/StressTest.cpp LIBS vt_dsp)
