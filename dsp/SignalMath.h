@@ -18,7 +18,44 @@ inline double finiteOrZero(double value) { return std::isfinite(value) ? value :
 
 inline double nanToZero(double value) { return std::isnan(value) ? 0.0 : value; }
 
-// exp without the library call: range reduction by ln 2, then a degree-12 Taylor polynomial on
+// The Taylor polynomial of e^r to degree 12 in Estrin's form: independent pairs joined by r^2,
+// r^4 and r^8, so its latency is 4 multiply-add steps instead of Horner's 12 (the per-sample loops
+// wait on these chains). A template so the scalar and the left/right pair forms are the same code.
+template <typename T> inline T expPolynomial(T r)
+{
+    const T r2 = r * r;
+    const T r4 = r2 * r2;
+    const T r8 = r4 * r4;
+    const T p01 = 1.0 + r;
+    const T p23 = 0.5 + r * (1.0 / 6.0);
+    const T p45 = 1.0 / 24.0 + r * (1.0 / 120.0);
+    const T p67 = 1.0 / 720.0 + r * (1.0 / 5040.0);
+    const T p89 = 1.0 / 40320.0 + r * (1.0 / 362880.0);
+    const T p1011 = 1.0 / 3628800.0 + r * (1.0 / 39916800.0);
+    const T q0 = p01 + r2 * p23;
+    const T q1 = p45 + r2 * p67;
+    const T q2 = p89 + r2 * (p1011 + r2 * (1.0 / 479001600.0));
+    return (q0 + r4 * q1) + r8 * q2;
+}
+
+// The atanh series sum of t^i / (2i + 1), i = 0..10, in Estrin's form (t = s^2).
+template <typename T> inline T logPolynomial(T t)
+{
+    const T t2 = t * t;
+    const T t4 = t2 * t2;
+    const T t8 = t4 * t4;
+    const T a0 = 1.0 + t * (1.0 / 3.0);
+    const T a1 = 1.0 / 5.0 + t * (1.0 / 7.0);
+    const T a2 = 1.0 / 9.0 + t * (1.0 / 11.0);
+    const T a3 = 1.0 / 13.0 + t * (1.0 / 15.0);
+    const T a4 = 1.0 / 17.0 + t * (1.0 / 19.0);
+    const T b0 = a0 + t2 * a1;
+    const T b1 = a2 + t2 * a3;
+    const T b2 = a4 + t2 * (1.0 / 21.0);
+    return (b0 + t4 * b1) + t8 * b2;
+}
+
+// exp without the library call: range reduction by ln 2, then the degree-12 Taylor polynomial on
 // |r| <= ln2/2 (truncation below 2e-16). Agrees with std::exp within 1e-14 relative; arguments
 // whose result would leave the normal range go to the library.
 inline double fastExp(double x)
@@ -31,21 +68,8 @@ inline double fastExp(double x)
     constexpr double kRound = 6755399441055744.0; // 1.5 * 2^52: the sum rounds to an integer
     const double k = (x * kLog2e + kRound) - kRound;
     const double r = (x - k * kLn2Hi) - k * kLn2Lo;
-    double p = 1.0 / 479001600.0;
-    p = p * r + 1.0 / 39916800.0;
-    p = p * r + 1.0 / 3628800.0;
-    p = p * r + 1.0 / 362880.0;
-    p = p * r + 1.0 / 40320.0;
-    p = p * r + 1.0 / 5040.0;
-    p = p * r + 1.0 / 720.0;
-    p = p * r + 1.0 / 120.0;
-    p = p * r + 1.0 / 24.0;
-    p = p * r + 1.0 / 6.0;
-    p = p * r + 0.5;
-    p = p * r + 1.0;
-    p = p * r + 1.0;
     const int64_t exponent = int64_t(k) + 1023;
-    return p * std::bit_cast<double>(uint64_t(exponent) << 52);
+    return expPolynomial(r) * std::bit_cast<double>(uint64_t(exponent) << 52);
 }
 
 // Natural logarithm without the library call: x = m 2^e with m in [0.707, 1.414), then the atanh
@@ -64,18 +88,7 @@ inline double fastLog(double x)
         e += 1;
     }
     const double s = (m - 1.0) / (m + 1.0);
-    const double s2 = s * s;
-    double p = 1.0 / 21.0;
-    p = p * s2 + 1.0 / 19.0;
-    p = p * s2 + 1.0 / 17.0;
-    p = p * s2 + 1.0 / 15.0;
-    p = p * s2 + 1.0 / 13.0;
-    p = p * s2 + 1.0 / 11.0;
-    p = p * s2 + 1.0 / 9.0;
-    p = p * s2 + 1.0 / 7.0;
-    p = p * s2 + 1.0 / 5.0;
-    p = p * s2 + 1.0 / 3.0;
-    p = p * s2 + 1.0;
+    const double p = logPolynomial(s * s);
     constexpr double kLn2Hi = 6.93147180369123816490e-01;
     constexpr double kLn2Lo = 1.90821492927058770002e-10;
     const double de = double(e);

@@ -63,21 +63,8 @@ inline Stereo expInRange(Stereo x)
     const Stereo rounded = x * kLog2e + kRound;
     const Stereo k = rounded - kRound;
     const Stereo r = (x - k * kLn2Hi) - k * kLn2Lo;
-    Stereo p = splat(1.0 / 479001600.0);
-    p = p * r + 1.0 / 39916800.0;
-    p = p * r + 1.0 / 3628800.0;
-    p = p * r + 1.0 / 362880.0;
-    p = p * r + 1.0 / 40320.0;
-    p = p * r + 1.0 / 5040.0;
-    p = p * r + 1.0 / 720.0;
-    p = p * r + 1.0 / 120.0;
-    p = p * r + 1.0 / 24.0;
-    p = p * r + 1.0 / 6.0;
-    p = p * r + 0.5;
-    p = p * r + 1.0;
-    p = p * r + 1.0;
     const Bits scale = (bitsOf(rounded) << 52) + (uint64_t(1023) << 52);
-    return p * fromBits(scale);
+    return dspmath::expPolynomial(r) * fromBits(scale);
 }
 
 inline Stereo fastExp(Stereo x)
@@ -102,18 +89,7 @@ inline Stereo fastLog(Stereo x)
     m = select(high, m * 0.5, m);
     e = select(high, e + 1.0, e);
     const Stereo s = (m - 1.0) / (m + 1.0);
-    const Stereo s2 = s * s;
-    Stereo p = splat(1.0 / 21.0);
-    p = p * s2 + 1.0 / 19.0;
-    p = p * s2 + 1.0 / 17.0;
-    p = p * s2 + 1.0 / 15.0;
-    p = p * s2 + 1.0 / 13.0;
-    p = p * s2 + 1.0 / 11.0;
-    p = p * s2 + 1.0 / 9.0;
-    p = p * s2 + 1.0 / 7.0;
-    p = p * s2 + 1.0 / 5.0;
-    p = p * s2 + 1.0 / 3.0;
-    p = p * s2 + 1.0;
+    const Stereo p = dspmath::logPolynomial(s * s);
     constexpr double kLn2Hi = 6.93147180369123816490e-01;
     constexpr double kLn2Lo = 1.90821492927058770002e-10;
     return e * kLn2Hi + (2.0 * s * p + e * kLn2Lo);
