@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "dsp/ExpansionTable.h"
 #include "dsp/NoiseGenerator.h"
 #include "dsp/SignalMath.h"
 #include "dsp/StereoMath.h"
@@ -25,6 +26,9 @@ struct ConverterStage {
     double dacScale = 0.7071;
     dspmath::BiquadCoefficients shelf; // -15 dB high shelf at 9 kHz for the noise shaping
     dspmath::StereoBiquadHistory shaping;
+    // Set by the owner for the D/A converter: inputs on the A/D converter's grid are expanded by
+    // lookup. Without it, or off the grid, the expansion is computed.
+    const ExpansionTable* expansion = nullptr;
 
 private:
     void smoothLevel();
@@ -69,6 +73,19 @@ inline dspmath::Stereo compress(dspmath::Stereo u)
     return stereomath::fastPow(stereomath::fastTanh(u * u), 0.774758 * 0.5);
 }
 
+// |x|^1.303692 for x in 0..1 (a NaN-free magnitude after the clip).
+inline dspmath::Stereo expand(dspmath::Stereo magnitude, const ExpansionTable* table)
+{
+    static_assert(ExpansionTable::kExponent == 1.303692);
+    if (table != nullptr) {
+        const dspmath::Stereo position = magnitude * ExpansionTable::kSteps;
+        const dspmath::Stereo index = stereomath::truncateSmall(position);
+        if (index[0] == position[0] && index[1] == position[1])
+            return dspmath::Stereo{table->values[std::size_t(index[0])], table->values[std::size_t(index[1])]};
+    }
+    return stereomath::fastPow(magnitude, ExpansionTable::kExponent);
+}
+
 } // namespace converter
 
 inline void ConverterStage::smoothLevel()
@@ -101,7 +118,7 @@ inline void ConverterStage::tickDac(double* left, double* right)
     const double nL = noise.draw() * converter::kLsb * 0.125;
     const double nR = noise.draw() * converter::kLsb * 0.125;
     const dspmath::Stereo d = dspmath::tickBiquad(shelf, shaping, dspmath::stereo(nL, nR), converter::kGuard);
-    const dspmath::Stereo y = stereomath::fastPow(clipped, 1.303692) * converter::signOf(x) * dacScale + d;
+    const dspmath::Stereo y = converter::expand(clipped, expansion) * converter::signOf(x) * dacScale + d;
     *left = y[0];
     *right = y[1];
 }

@@ -17,6 +17,7 @@ QelVantorTavine_v2Effect::QelVantorTavine_v2Effect(const Kelvorn::TickClock& clo
     setupDcBlocker(dcBlockerOut);
     adc.setup();
     dac.setup();
+    dac.expansion = &dacExpansion;
     envelopeFollower.setup();
 
     delayLine.setup(sampleRate);

@@ -9,6 +9,7 @@
 #include "dsp/DcBlocker.h"
 #include "dsp/DynamicsStage.h"
 #include "dsp/EnvelopeFollower.h"
+#include "dsp/ExpansionTable.h"
 #include "dsp/QelBaseAudioProcessor.h"
 #include "dsp/RandomDrift.h"
 #include "dsp/SignalMath.h"
@@ -190,6 +191,7 @@ private:
     // Owned signal blocks.
     RandomDrift drift;
     ConverterStage adc, dac;
+    ExpansionTable dacExpansion;
     DynamicsStage limiterStage, bandLimiterStage;
     EnvelopeFollower envelopeFollower{6.552, 0.222, 3.108, 0.35, 8.484, 2.7439999999999998};
     DcBlocker dcBlockerLoop, dcBlockerOut;

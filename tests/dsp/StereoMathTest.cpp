@@ -1,4 +1,4 @@
-// The left/right-pair forms of the per-sample math agree bit for bit with their scalar twins.
+// Fast paths of the per-sample math (left/right pairs, table lookups) agree bit for bit with the plain forms.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -75,4 +75,28 @@ TEST(StereoMath, SignalBlockFormsMatchTheScalarForms)
     checkPairs("saturate", [](Stereo x) { return dynamics::saturate(x); },
                [](double x) { return dynamics::saturate(x); });
     checkPairs("knee", [](Stereo x) { return dynamics::knee(x); }, [](double x) { return dynamics::knee(x); });
+}
+
+TEST(ExpansionTable, DacLookupMatchesTheComputedExpansion)
+{
+    // Every level the A/D converter can output, then values off its grid and outside +-1.
+    std::vector<double> inputs;
+    for (int k = 0; k < 16384; ++k)
+        inputs.push_back(k * converter::kLevelStep - 1.0);
+    for (double x : {0.3, -0.77, 1.0, 1.5, -2.0, 1e-310, 0.00012207031, std::numeric_limits<double>::quiet_NaN()})
+        inputs.push_back(x);
+
+    const ExpansionTable table;
+    ConverterStage computed, lookedUp;
+    computed.setup();
+    lookedUp.setup();
+    lookedUp.expansion = &table;
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        const double other = inputs[inputs.size() - 1 - i];
+        double l1 = inputs[i], r1 = other, l2 = inputs[i], r2 = other;
+        computed.tickDac(&l1, &r1);
+        lookedUp.tickDac(&l2, &r2);
+        expectSame(l1, l2, "dac", inputs[i], other);
+        expectSame(r1, r2, "dac", inputs[i], other);
+    }
 }
