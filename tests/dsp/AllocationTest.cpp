@@ -1,64 +1,16 @@
-// Proves the audio-thread path allocates nothing: global operator new is replaced and counted in
-// this test binary only (ASan intercepts malloc itself, so counting happens at operator new).
+// Proves the audio-thread path allocates nothing: this binary links the counting operator new.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "tests/dsp/EffectHarness.h"
+#include "tests/support/CountingNewDelete.h"
 
-namespace {
-
-std::atomic<long> allocations{0};
-
-void* countedAllocate(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void* countedAllocateAligned(std::size_t size, std::align_val_t align)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    const std::size_t a = std::size_t(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a))
-        return p;
-    throw std::bad_alloc();
-}
-
-} // namespace
-
-void* operator new(std::size_t size) { return countedAllocate(size); }
-void* operator new[](std::size_t size) { return countedAllocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new(std::size_t size, std::align_val_t align) { return countedAllocateAligned(size, align); }
-void* operator new[](std::size_t size, std::align_val_t align) { return countedAllocateAligned(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+using Kelvorn::Testing::allocationCount;
 
 TEST(EffectAllocation, CountingWorks)
 {
-    const long before = allocations.load();
+    const long before = allocationCount();
     delete new int(3);
-    EXPECT_EQ(allocations.load(), before + 1);
+    EXPECT_EQ(allocationCount(), before + 1);
 }
 
 TEST(EffectAllocation, ProcessingAndParameterChangesAllocateNothing)
@@ -76,7 +28,7 @@ TEST(EffectAllocation, ProcessingAndParameterChangesAllocateNothing)
     double* dIn[4] = {d.data(), d.data(), side.data(), nullptr};
     double* dOuts[2] = {dOut.data(), dOut.data() + kFrames};
 
-    const long before = allocations.load();
+    const long before = allocationCount();
     for (double mode : {kClean, kLegacy, kLims, kFull}) {
         for (int32_t id = 0; id < kEffectParameterCount; ++id)
             rig.effect->setParameter(id, double((id * 7 + int(mode * 3)) % 11) / 10.0);
@@ -97,6 +49,6 @@ TEST(EffectAllocation, ProcessingAndParameterChangesAllocateNothing)
             rig.effect->getOutputParameter(id, &v);
         }
     }
-    const long during = allocations.load() - before;
+    const long during = allocationCount() - before;
     EXPECT_EQ(during, 0);
 }

@@ -10,4 +10,4 @@ vt_add_test(NAME test_dsp_effect
 # Every configuration at full depth with hostile input; its own binary so it runs in parallel.
 vt_add_test(NAME test_dsp_stress SOURCES ${CMAKE_CURRENT_LIST_DIR}/StressTest.cpp LIBS vt_dsp)
 # Replaces the global operator new: kept apart so no other test runs with the counting allocator.
-vt_add_test(NAME test_dsp_allocation SOURCES ${CMAKE_CURRENT_LIST_DIR}/AllocationTest.cpp LIBS vt_dsp)
+vt_add_test(NAME test_dsp_allocation SOURCES ${CMAKE_CURRENT_LIST_DIR}/AllocationTest.cpp LIBS vt_dsp vt_test_counting_new)

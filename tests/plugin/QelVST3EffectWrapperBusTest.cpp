@@ -1,9 +1,6 @@
 // The processor binding's bus layouts, channel tables, in-place buffers and allocation-free process.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "plugin/QelVST3EffectWrapper.h"
@@ -11,19 +8,10 @@
 #include "pluginterfaces/vst/vstspeaker.h"
 #include "tests/plugin/FakeEffect.h"
 #include "tests/plugin/StateBytes.h"
+#include "tests/support/CountingNewDelete.h"
 #include "tools/host/ProcessorHost.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+using Kelvorn::Testing::allocationCount;
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -230,10 +218,10 @@ TEST_F(EffectWrapperBusTest, ProcessAllocatesNothing) {
     host->inputChanges().add(15, 0.3);
     host->inputChanges().add(115, 1.0);
     log.parameters.reserve(256);  // the stand-in's own log must not count
-    const long before = gAllocations.load();
+    const long before = allocationCount();
     host->process(128);
     host->process(128);
-    EXPECT_EQ(gAllocations.load(), before);
+    EXPECT_EQ(allocationCount(), before);
 }
 
 }  // namespace

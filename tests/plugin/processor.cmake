@@ -4,4 +4,4 @@ vt_add_test(NAME test_effect_wrapper
   LIBS vt_processor vt_host)
 vt_add_test(NAME test_effect_wrapper_buses
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/QelVST3EffectWrapperBusTest.cpp
-  LIBS vt_processor vt_host)
+  LIBS vt_processor vt_host vt_test_counting_new)

@@ -88,7 +88,7 @@ DemoTree::~DemoTree()
 
 void DemoTree::valueChanged(guikit::Control* control)
 {
-    char line[128];
+    char line[300]; // room for a prefix and a whole 255-character text
     switch (control->getTag()) {
     case kEditTag:
         std::snprintf(line, sizeof(line), "text: %s", edit->getText());
