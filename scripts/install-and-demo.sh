@@ -34,6 +34,9 @@ demo lims-modulated      --set "Processing Mode=0.6666666666666666" --set "Delay
 demo full-long-repeats   --set "Processing Mode=1" --set "Delay Time=0.0625" --set "Feedback=0.7" --set "Hi Cut=1" \
                          --set "Mix=0.45" --64
 demo preset-light-flanger --preset "light flanger"
+demo preset-classic-echo  --preset "Classic 1:8 Echo"
+demo preset-reverse-twist --preset "1-4 Reverse Twister"
+demo preset-worn-tape     --preset "Worn Tape"
 
 # The picture of the product: the front panel assembled from its artwork, with every image beside it.
 "$build/tools/vt_artgen" --sheet "$build/gui/resources/artwork" out/artwork-sheet.png
