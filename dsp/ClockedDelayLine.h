@@ -61,7 +61,8 @@ public:
     std::vector<double> left, right;
 
 private:
-    int32_t up(int32_t i) const { return (i + 1) % wrap; }
+    // Positions lie in 0..wrap, so one subtraction replaces the modulo (an integer division per tick).
+    int32_t up(int32_t i) const { return i + 1 >= wrap ? i + 1 - wrap : i + 1; }
     int32_t down(int32_t i) const { return i - 1 < 0 ? i - 1 + length : i - 1; }
     void restartRead();
 

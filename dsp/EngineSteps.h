@@ -64,7 +64,7 @@ inline dspmath::Stereo clockFiltered(const std::array<dspmath::BiquadCoefficient
 
 inline double finiteOrZero(double x) { return dspmath::finiteOrZero(x); }
 
-inline void push(std::array<double, 4>& history, double newest)
+inline void push(std::array<dspmath::Stereo, 4>& history, dspmath::Stereo newest)
 {
     history[0] = history[1];
     history[1] = history[2];
@@ -72,7 +72,7 @@ inline void push(std::array<double, 4>& history, double newest)
     history[3] = newest;
 }
 
-inline double interpolate(const std::array<double, 4>& h, double x)
+inline dspmath::Stereo interpolate(const std::array<dspmath::Stereo, 4>& h, double x)
 {
     return dspmath::catmullRom(h[0], h[1], h[2], h[3], x);
 }
@@ -173,8 +173,7 @@ inline void QelVantorTavine_v2Effect::runClock(double modulatedFactor, double in
     const double t = 1.0 - (1.0 - clockPhase) * rate / clockRate;
     clockRate = rate;
     clockPhase = t + rate;
-    engine::push(inputHistoryL, inputL);
-    engine::push(inputHistoryR, inputR);
+    engine::push(inputHistory, dspmath::stereo(inputL, inputR));
     for (int32_t j = 0; clockPhase >= 1.0; ++j) {
         if (j == kMaxTicksPerSample) {
             clockPhase -= std::floor(clockPhase);
@@ -182,11 +181,11 @@ inline void QelVantorTavine_v2Effect::runClock(double modulatedFactor, double in
         }
         clockPhase -= 1.0;
         const double mu = (1.0 - t + j) / rate;
-        delayLine.tick(engine::interpolate(inputHistoryL, mu), engine::interpolate(inputHistoryR, mu), infFade,
-                       infHold);
+        const dspmath::Stereo written = engine::interpolate(inputHistory, mu);
+        delayLine.tick(written[0], written[1], infFade, infHold);
         infFade = std::min(1.0, infFade * fadeRise50);
-        engine::push(readHistoryL, engine::finiteOrZero(delayLine.lastReadL));
-        engine::push(readHistoryR, engine::finiteOrZero(delayLine.lastReadR));
+        engine::push(readHistory, dspmath::stereo(engine::finiteOrZero(delayLine.lastReadL),
+                                                  engine::finiteOrZero(delayLine.lastReadR)));
     }
 }
 
@@ -198,6 +197,7 @@ inline void QelVantorTavine_v2Effect::readDelayed(double& wetL, double& wetR, do
         wetR = dR;
         return;
     }
-    wetL = engine::finiteOrZero(engine::interpolate(readHistoryL, clockPhase));
-    wetR = engine::finiteOrZero(engine::interpolate(readHistoryR, clockPhase));
+    const dspmath::Stereo wet = engine::interpolate(readHistory, clockPhase);
+    wetL = engine::finiteOrZero(wet[0]);
+    wetR = engine::finiteOrZero(wet[1]);
 }

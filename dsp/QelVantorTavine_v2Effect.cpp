@@ -142,10 +142,8 @@ void QelVantorTavine_v2Effect::clearRunningState()
     lfoPhase = lfoPhaseShown = 0.0;
     lfoMod = envMod = 0.0;
     clockPhase = 0.0;
-    inputHistoryL.fill(0.0);
-    inputHistoryR.fill(0.0);
-    readHistoryL.fill(0.0);
-    readHistoryR.fill(0.0);
+    inputHistory = {};
+    readHistory = {};
     clockFilterState.fill({});
     outputFilterState.fill({});
     hiCutStateL = hiCutStateR = 0.0;

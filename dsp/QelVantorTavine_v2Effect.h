@@ -150,8 +150,8 @@ private:
     double sideChainIntExtSmoothed = 0.0, sideChainMonitorSmoothed = 0.0;
 
     // Running state of the engines.
-    using History4 = std::array<double, 4>; // oldest first
-    History4 inputHistoryL{}, inputHistoryR{}, readHistoryL{}, readHistoryR{};
+    using History4 = std::array<dspmath::Stereo, 4>; // left/right pairs, oldest first
+    History4 inputHistory{}, readHistory{};
     std::array<dspmath::BiquadCoefficients, 3> clockFilter{};
     std::array<dspmath::StereoBiquadHistory, 3> clockFilterState{}, outputFilterState{};
     dspmath::BiquadCoefficients allPass;

@@ -194,8 +194,9 @@ inline BiquadCoefficients lowPass(double w, double q)
     return c;
 }
 
-// Catmull-Rom through p1 (x = 0) and p2 (x = 1), with p0 and p3 as outer neighbours.
-inline double catmullRom(double p0, double p1, double p2, double p3, double x)
+// Catmull-Rom through p1 (x = 0) and p2 (x = 1), with p0 and p3 as outer neighbours. T is double
+// or a left/right pair (Stereo).
+template <typename T> inline T catmullRom(T p0, T p1, T p2, T p3, double x)
 {
     return 0.5 * (2.0 * p1 + (p2 - p0) * x + (2.0 * p0 - 5.0 * p1 + 4.0 * p2 - p3) * x * x
                   + (3.0 * p1 - 3.0 * p2 + p3 - p0) * x * x * x);
