@@ -43,7 +43,12 @@ inline constexpr double kLevelStep = 0.0001220703125; // 2^-13
 inline constexpr double kTopLevel = 16383.0;
 
 inline double signOf(double x) { return x < 0.0 ? -1.0 : 1.0; }
-inline dspmath::Stereo signOf(dspmath::Stereo x) { return stereomath::select(x < 0.0, stereomath::splat(-1.0), stereomath::splat(1.0)); }
+// +-1.0 as the scalar form: 1.0 with the sign bit of (x < 0).
+inline dspmath::Stereo signOf(dspmath::Stereo x)
+{
+    using namespace stereomath;
+    return fromBits(bitsOf(splat(1.0)) | (Bits(x < 0.0) & kSignBit));
+}
 
 // Truncates onto the 16384-level grid. The clamp only matters for values the signal path never
 // produces (a non-finite input), where a float-to-int conversion would be undefined.
@@ -61,8 +66,9 @@ inline dspmath::Stereo quantise(dspmath::Stereo x)
 {
     using stereomath::select, stereomath::splat;
     dspmath::Stereo code = (x + 1.0) * 8191.5;
-    code = select(code >= 0.0, code, splat(0.0));
-    code = select(code > kTopLevel, splat(kTopLevel), code);
+    // The scalar clamps, NaN to 0 included; -0 becomes +0, which truncates alike.
+    code = stereomath::greaterOr(code, splat(0.0));
+    code = stereomath::lesserOr(code, splat(kTopLevel));
     return stereomath::truncateSmall(code) * kLevelStep - 1.0;
 }
 
@@ -114,7 +120,7 @@ inline void ConverterStage::tickDac(double* left, double* right)
     const dspmath::Stereo x = dspmath::stereo(*left, *right);
     // fmin(|x|, 1): a NaN lane becomes 1, as with std::fmin.
     const dspmath::Stereo a = stereomath::abs(x);
-    const dspmath::Stereo clipped = select(a < 1.0, a, splat(1.0));
+    const dspmath::Stereo clipped = stereomath::lesserOr(a, splat(1.0));
     const double nL = noise.draw() * converter::kLsb * 0.125;
     const double nR = noise.draw() * converter::kLsb * 0.125;
     const dspmath::Stereo d = dspmath::tickBiquad(shelf, shaping, dspmath::stereo(nL, nR), converter::kGuard);

@@ -20,6 +20,13 @@ struct DynamicsStage {
     void processLimiter(double* left, double* right);
     void processBandLimiter(double* left, double* right);
 
+    // processSaturation then processLimiter in three parts, with the same results. The limiter's
+    // detector feeds back through a long chain of dependent operations; an engine that runs other
+    // work between the parts lets the processor overlap that work with the chain.
+    void beginLimiter();                             // settings and envelope
+    void limiterGain();                              // gain from the envelope
+    void finishLimiter(double* left, double* right); // saturation, then gain, detector and meter
+
     // Set by the effect; call reset after changing sampleRate.
     double sampleRate = 44100.0;
     double enable = 1.0;
@@ -41,6 +48,11 @@ struct DynamicsStage {
 
 private:
     void smoothSettings();
+    void detectLevel();
+    void computeGain();
+    void applyGain(dspmath::Stereo in, double* left, double* right);
+
+    dspmath::Stereo limiterGainPending{1.0, 1.0}; // from computeGain, used by applyGain
 
     // The band limiter's coefficients and the settings they were computed from.
     double holdCoef = 0.0, bandAttackCoef = 0.0, bandReleaseCoef = 0.0;
@@ -130,35 +142,63 @@ inline void DynamicsStage::processSaturation(double* left, double* right)
     *right = y[1];
 }
 
-inline void DynamicsStage::processLimiter(double* left, double* right)
+inline void DynamicsStage::detectLevel()
 {
     using dspmath::Stereo, dspmath::stereo, stereomath::select, stereomath::splat;
-    smoothSettings();
     const Stereo d = driveSmoothed * stereo(detectorL, detectorR) * levelSmoothed * 0.7071;
-    const Stereo x = select(d > 1.201, d, splat(1.201)); // std::max(1.201, d), NaN included
+    const Stereo x = stereomath::greaterOr(d, splat(1.201)); // std::max(1.201, d), NaN included
     const Stereo t = dynamics::knee(d);
 
     Stereo envelope = stereo(envelopeL, envelopeR);
     envelope += (x - envelope) * releaseCoefHalf;
     envelope = select(t > envelope, envelope + (t - envelope) * attackCoefQuarter, envelope);
+    envelopeL = envelope[0], envelopeR = envelope[1];
+}
 
-    const Stereo c = (stereomath::xOverTanh(envelope - 1.2) - 1.0) * 0.78 + 1.0;
+inline void DynamicsStage::computeGain()
+{
+    using dspmath::Stereo, dspmath::stereo, stereomath::select, stereomath::splat;
+    const Stereo c = (stereomath::xOverTanh(stereo(envelopeL, envelopeR) - 1.2) - 1.0) * 0.78 + 1.0;
     const Stereo g = c * c;
     Stereo gainState = stereo(gainStateL, gainStateR);
     gainState += (g - gainState) * select(g > gainState, splat(attackCoefSlow), splat(releaseCoef));
+    gainStateL = gainState[0], gainStateR = gainState[1];
+    limiterGainPending = 1.0 / stereomath::sqrt(gainState);
+}
 
-    const Stereo in = stereo(*left, *right);
-    const Stereo a = 1.0 / stereomath::sqrt(gainState);
+inline void DynamicsStage::applyGain(dspmath::Stereo in, double* left, double* right)
+{
+    using dspmath::Stereo, dspmath::stereo;
+    const Stereo a = limiterGainPending;
     const Stereo detector = stereomath::abs(in * a);
     const Stereo out = in * ((a * 0.99 + 0.01 - 1.0) * enableSmoothed + 1.0);
     const Stereo meter = dynamics::releaseMeter(stereo(meterL, meterR), a, a, meterRelease);
-
-    envelopeL = envelope[0], envelopeR = envelope[1];
-    gainStateL = gainState[0], gainStateR = gainState[1];
     detectorL = detector[0], detectorR = detector[1];
     meterL = meter[0], meterR = meter[1];
     *left = out[0];
     *right = out[1];
+}
+
+inline void DynamicsStage::processLimiter(double* left, double* right)
+{
+    smoothSettings();
+    detectLevel();
+    computeGain();
+    applyGain(dspmath::stereo(*left, *right), left, right);
+}
+
+inline void DynamicsStage::beginLimiter()
+{
+    dynamics::smoothToward(levelSmoothed, levelScale, smoothCoef);
+    smoothSettings();
+    detectLevel();
+}
+
+inline void DynamicsStage::limiterGain() { computeGain(); }
+
+inline void DynamicsStage::finishLimiter(double* left, double* right)
+{
+    applyGain(dynamics::saturate(dspmath::stereo(*left, *right)), left, right);
 }
 
 inline void DynamicsStage::processBandLimiter(double* left, double* right)
@@ -182,13 +222,13 @@ inline void DynamicsStage::processBandLimiter(double* left, double* right)
     }
     // Peak hold: jumps to a louder peak, decays over bandSeconds.
     Stereo envelope = stereo(envelopeL, envelopeR) * (1.0 - holdCoef);
-    envelope = select(d > envelope, d, envelope);
+    envelope = stereomath::greaterOr(d, envelope);
 
     Stereo gain = stereo(bandGainL, bandGainR);
     gain += (1.0 - gain) * bandReleaseCoef;
     // 1 - sqrt(std::clamp(knee * 0.1, 0, 1)), NaN passing through as with std::clamp.
     Stereo v = dynamics::knee(envelope) * 0.1;
-    v = select(v < 0.0, splat(0.0), select(1.0 < v, splat(1.0), v));
+    v = stereomath::lesserOr(splat(1.0), stereomath::greaterOr(splat(0.0), v));
     const Stereo target = 1.0 - stereomath::sqrt(v);
     gain = select(gain > target, gain + gain * bandAttackCoef * (target - gain), gain);
 

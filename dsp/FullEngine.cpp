@@ -50,15 +50,18 @@ void QelVantorTavine_v2Effect::processFullEngine(Sample** inputs, Sample** outpu
         tapL = flush(mainL * inputGainSmoothed * kInputBoost, kGuard);
         tapR = flush(mainR * inputGainSmoothed * kInputBoost, kGuard);
 
-        // The limiter runs on a copy: at blend weight 1 it only drives its meter.
-        double sL = tapL, sR = tapR;
-        limiterStage.processSaturation(&sL, &sR);
-        limiterStage.processLimiter(&sL, &sR);
-        if (kLimiterBlend == 1.0) {
+        // The limiter runs on a copy: at blend weight 1 it only drives its meter, and nothing in
+        // the sample waits for it, so its three parts are spread over the loop (see
+        // DynamicsStage::beginLimiter) and overlap with the rest.
+        if constexpr (kLimiterBlend == 1.0) {
+            limiterStage.beginLimiter();
             // The blend below would turn a non-finite copy into NaN even at weight 1.
             tapFullL = tapL;
             tapFullR = tapR;
         } else {
+            double sL = tapL, sR = tapR;
+            limiterStage.processSaturation(&sL, &sR);
+            limiterStage.processLimiter(&sL, &sR);
             tapFullL = kLimiterBlend * tapL + (1.0 - kLimiterBlend) * sL;
             tapFullR = kLimiterBlend * tapR + (1.0 - kLimiterBlend) * sR;
         }
@@ -68,6 +71,8 @@ void QelVantorTavine_v2Effect::processFullEngine(Sample** inputs, Sample** outpu
         double xL = filtered[0];
         double xR = filtered[1];
         bandLimiterStage.processBandLimiter(&xL, &xR);
+        if constexpr (kLimiterBlend == 1.0)
+            limiterStage.limiterGain();
         tickDcBlocker(dcBlockerLoop, &xL, &xR);
         const dspmath::Stereo passed = dspmath::tickBiquad(allPass, allPassState, dspmath::stereo(xL, xR), 1e-25);
         const double aL = engine::finiteOrZero(passed[0]);
@@ -136,6 +141,10 @@ void QelVantorTavine_v2Effect::processFullEngine(Sample** inputs, Sample** outpu
             + mon * mixedL;
         ch.outR[i] = Sample(outR);
         ch.outL[i] = Sample(outL);
+        if constexpr (kLimiterBlend == 1.0) {
+            double sL = tapL, sR = tapR;
+            limiterStage.finishLimiter(&sL, &sR);
+        }
     }
     finishBlock();
 }

@@ -28,6 +28,26 @@ inline Stereo fromBits(Bits b) { return std::bit_cast<Stereo>(b); }
 inline Stereo select(Mask m, Stereo a, Stereo b) { return m ? a : b; }
 inline bool any(Mask m) { return (m[0] | m[1]) != 0; }
 
+// One instruction each, with the x86 operand order: (a < b ? a : b) and (a > b ? a : b), so a NaN in
+// either operand gives b.
+inline Stereo lesserOr(Stereo a, Stereo b)
+{
+#if defined(__SSE2__)
+    return _mm_min_pd(a, b);
+#else
+    return select(a < b, a, b);
+#endif
+}
+
+inline Stereo greaterOr(Stereo a, Stereo b)
+{
+#if defined(__SSE2__)
+    return _mm_max_pd(a, b);
+#else
+    return select(a > b, a, b);
+#endif
+}
+
 inline constexpr uint64_t kSignBit = 0x8000000000000000ull;
 inline Stereo abs(Stereo x) { return fromBits(bitsOf(x) & ~kSignBit); }
 // std::copysign(magnitude, sign) for a non-negative magnitude.
@@ -101,7 +121,8 @@ inline Stereo fastTanh(Stereo x)
     const Stereo x2 = x * x;
     const Stereo series = x * (1.0 - x2 * (1.0 / 3.0 - x2 * (2.0 / 15.0 - x2 * (17.0 / 315.0 - x2 * (62.0 / 2835.0)))));
     const Mask moderate = a < 20.0;
-    const Stereo e = expInRange(select(moderate, 2.0 * a, splat(0.0)));
+    // Lanes at 20 and beyond (or NaN) take the saturated value; their exponent is only kept in range.
+    const Stereo e = expInRange(lesserOr(2.0 * a, splat(40.0)));
     const Stereo t = withSignOf(1.0 - 2.0 / (e + 1.0), x);
     const Stereo saturated = select(x != x, x, withSignOf(splat(1.0), x));
     return select(a < 0.05, series, select(moderate, t, saturated));
@@ -123,7 +144,7 @@ inline Stereo xOverTanh(Stereo x)
     const Stereo x2 = x * x;
     const Stereo series = 1.0 + x2 * (1.0 / 3.0 - x2 * (1.0 / 45.0 - x2 * (2.0 / 945.0 - x2 * (1.0 / 4725.0))));
     const Mask moderate = a < 20.0;
-    const Stereo e = expInRange(select(moderate, 2.0 * a, splat(0.0)));
+    const Stereo e = expInRange(lesserOr(2.0 * a, splat(40.0)));
     const Stereo q = a * (e + 1.0) / (e - 1.0);
     return select(a < 0.05, series, select(moderate, q, a));
 }

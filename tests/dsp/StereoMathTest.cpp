@@ -100,3 +100,31 @@ TEST(ExpansionTable, DacLookupMatchesTheComputedExpansion)
         expectSame(r1, r2, "dac", inputs[i], other);
     }
 }
+
+TEST(DynamicsStage, LimiterInPartsMatchesTheWholeLimiter)
+{
+    DynamicsStage whole, parts;
+    for (DynamicsStage* stage : {&whole, &parts}) {
+        stage->sampleRate = 48000.0;
+        stage->drive = 16.7;
+        stage->reset();
+    }
+    uint32_t seed = 7;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        // Quiet, loud and silent stretches, so the knee, attack and release all take part.
+        const double level = (i / 3000) % 3 == 0 ? 0.05 : ((i / 3000) % 3 == 1 ? 4.0 : 0.0);
+        const double x = level * (double(int32_t(seed)) / 2147483648.0);
+        double l1 = x, r1 = -0.5 * x, l2 = x, r2 = -0.5 * x;
+        whole.processSaturation(&l1, &r1);
+        whole.processLimiter(&l1, &r1);
+        parts.beginLimiter();
+        parts.limiterGain();
+        parts.finishLimiter(&l2, &r2);
+        expectSame(l1, l2, "limiter", x, i);
+        expectSame(r1, r2, "limiter", x, i);
+        expectSame(whole.meterL, parts.meterL, "meter", x, i);
+        expectSame(whole.detectorR, parts.detectorR, "detector", x, i);
+    }
+    EXPECT_LT(whole.meterL, 0.9); // the loud stretch was limited
+}
