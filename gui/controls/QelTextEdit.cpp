@@ -85,11 +85,5 @@ void QelTextEdit::setStyle(int32_t newStyle)
 void QelTextEdit::setScale(double factor)
 {
     QelBaseControl::setScale(factor);
-    if (baseFont == nullptr)
-        baseFont = font;
-    if (QelFont* scaled = qelRescaleFont(font, baseFont, factor)) {
-        if (engineView != nullptr)
-            static_cast<QelEngineTextEdit*>(engineView)->setFont(scaled);
-        scaled->forget();
-    }
+    qelRescaleTextFont(font, baseFont, factor, engineView);
 }

@@ -18,16 +18,20 @@ void qelCopyText(char* destination, size_t size, const char* text)
     destination[length] = '\0';
 }
 
-QelFont* qelRescaleFont(QelFont*& font, QelFont* baseFont, double factor)
+void qelRescaleTextFont(QelFont*& font, QelFont*& baseFont, double factor, QelEngineView* view)
 {
+    if (baseFont == nullptr)
+        baseFont = font;
     if (baseFont == nullptr || baseFont->getName() == nullptr)
-        return nullptr;
+        return;
     QelFont* scaled = new Kelvorn::CQelFontWrapper(baseFont->getName(), baseFont->getSize() * factor, 0);
     if (font != nullptr)
         font->forget();
     font = scaled;
     font->remember();
-    return scaled;
+    if (view != nullptr)
+        static_cast<QelEngineTextEdit*>(view)->setFont(scaled);
+    scaled->forget();
 }
 
 QelTextLabel::QelTextLabel(const QelRect& rect, int32_t tag)
@@ -60,11 +64,5 @@ void QelTextLabel::setFontColor(const QelColor& color)
 void QelTextLabel::setScale(double factor)
 {
     QelBaseControl::setScale(factor);
-    if (baseFont == nullptr)
-        baseFont = font;
-    if (QelFont* scaled = qelRescaleFont(font, baseFont, factor)) {
-        if (engineView != nullptr)
-            static_cast<QelEngineTextEdit*>(engineView)->setFont(scaled);
-        scaled->forget();
-    }
+    qelRescaleTextFont(font, baseFont, factor, engineView);
 }

@@ -4,6 +4,7 @@
 #include "gui/controls/QelBaseControl.h"
 
 class QelFont;
+class QelEngineView;
 
 class QelTextLabel : public QelBaseControl {
 public:
@@ -34,5 +35,7 @@ protected:
 // Copies at most size - 1 characters and always terminates; null gives an empty text.
 void qelCopyText(char* destination, size_t size, const char* text);
 
-// Replaces *font by a new font of baseFont's name at baseFont's size times factor (style 0); returns it.
-QelFont* qelRescaleFont(QelFont*& font, QelFont* baseFont, double factor);
+// The zoom of a text control's font: the first call remembers font as baseFont; then font becomes a new
+// font of baseFont's name at baseFont's size times factor (style 0), passed on to the text view if any.
+// Without a named base font nothing changes.
+void qelRescaleTextFont(QelFont*& font, QelFont*& baseFont, double factor, QelEngineView* view);
