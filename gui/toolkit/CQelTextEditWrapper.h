@@ -1,12 +1,12 @@
 // Kit text edit hosting a QelTextEdit: typing, the commit into the control and the host edit around it.
 #pragma once
 
-#include "gui/engine/QelEngineTextEdit.h"
 #include "gui/toolkit/CQelTextEdit2.h"
+#include "gui/toolkit/CQelTextViewBridge.h"
 
 namespace Kelvorn {
 
-class CQelTextEditWrapper : public CQelTextEdit2, public QelEngineTextEdit {
+class CQelTextEditWrapper : public CQelTextViewBridge<CQelTextEdit2> {
 public:
     // Links both ways with the control, which it owns from now on.
     CQelTextEditWrapper(QelBaseControl* control, guikit::ControlListener* listener);
@@ -18,31 +18,14 @@ public:
     // Ends the host edit that takeFocus opened.
     void onFocusLost() override;
 
-    void invalidate() override;
     void valueChanged() override;
-    void setTooltip(const char* text) override;
-    void setBackColor(const QelColor& color) override;
-    void setValue(double value) override;
-    void setViewSize(const QelRect& rect) override;
-    bool isAttached() override;
-    QelOffscreenContext* createOffscreenContext(double, double) override { return nullptr; }
-    void setTag(int32_t tag) override;
-    int32_t getTag() override;
-
-    void setText(const char* text) override;
-    void setFont(QelFont* font) override;
-    void setFontColor(const QelColor& color) override;
     // Opens a host edit, then makes the field the frame's focus view: typing starts.
     void takeFocus() override;
-    void releaseFocus() override {}
-    void setFrameColor(const QelColor&) override {}
-    void setTextInset(const QelPoint&) override {}
-    void setStyle(int32_t style) override;
 
     bool hasOpenEdit() const { return editOpen; }
 
 protected:
-    ~CQelTextEditWrapper() override;
+    ~CQelTextEditWrapper() override = default;
 
 private:
     void invalidateFrame();

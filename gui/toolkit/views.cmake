@@ -6,6 +6,7 @@ add_library(vt_gui_toolkit_views STATIC
   ${CMAKE_CURRENT_LIST_DIR}/CQelOptionMenuWrapper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CQelTextEditWrapper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CQelTextLabelWrapper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CQelTextViewBridge.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CQelTextViews.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CQelViewAttributes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CQelViewContainerWrapper.cpp)
