@@ -3,13 +3,11 @@
 
 #include <string>
 
-#include "plugin/QelVST3EffectWrapper.h"
 #include "pluginterfaces/base/ustring.h"
 #include "pluginterfaces/vst/vstspeaker.h"
-#include "tests/plugin/FakeEffect.h"
+#include "tests/plugin/EffectWrapperFixture.h"
 #include "tests/plugin/StateBytes.h"
 #include "tests/support/CountingNewDelete.h"
-#include "tools/host/ProcessorHost.h"
 
 using Kelvorn::Testing::allocationCount;
 
@@ -19,21 +17,8 @@ using Kelvorn::Host::ProcessorHost;
 
 namespace {
 
-class EffectWrapperBusTest : public ::testing::Test {
+class EffectWrapperBusTest : public EffectWrapperFixture {
 protected:
-    void SetUp() override {
-        effect = new FakeEffect(log);
-        wrapper = new Kelvorn::QelVST3EffectWrapper(effect);
-        std::string error;
-        host = ProcessorHost::adopt(static_cast<IComponent*>(wrapper), error);
-        ASSERT_TRUE(host) << error;
-        ASSERT_EQ(host->initialize(), kResultOk);
-    }
-    void start(int32 maxBlock = 64, int32 sampleSize = kSample32, int32 bufferFrames = 0, bool all = false) {
-        ASSERT_EQ(host->setup(48000.0, maxBlock, sampleSize), kResultOk);
-        host->prepareBuses(all, bufferFrames);
-        ASSERT_EQ(host->start(), kResultOk);
-    }
     std::vector<std::string> busNames(BusDirection dir) {
         std::vector<std::string> names;
         for (int32 i = 0; i < wrapper->getBusCount(kAudio, dir); ++i) {
@@ -50,11 +35,6 @@ protected:
     }
     const void* in(int32 bus, int32 channel) { return host->buffer32(kInput, bus, channel); }
     const void* out(int32 bus, int32 channel) { return host->buffer32(kOutput, bus, channel); }
-
-    FakeEffectLog log;
-    FakeEffect* effect = nullptr;
-    Kelvorn::QelVST3EffectWrapper* wrapper = nullptr;
-    std::unique_ptr<ProcessorHost> host;
 };
 
 using Names = std::vector<std::string>;

@@ -5,43 +5,22 @@
 #include <limits>
 #include <string>
 
-#include "plugin/QelVST3EffectWrapper.h"
 #include "pluginterfaces/vst/vstspeaker.h"
-#include "tests/plugin/FakeEffect.h"
+#include "tests/plugin/EffectWrapperFixture.h"
 #include "tests/plugin/StateBytes.h"
 #include "tools/host/ByteStream.h"
-#include "tools/host/ProcessorHost.h"
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
-using Kelvorn::Host::ProcessorHost;
 
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-class EffectWrapperTest : public ::testing::Test {
+class EffectWrapperTest : public EffectWrapperFixture {
 protected:
-    void SetUp() override {
-        effect = new FakeEffect(log);
-        wrapper = new Kelvorn::QelVST3EffectWrapper(effect);
-        std::string error;
-        host = ProcessorHost::adopt(static_cast<IComponent*>(wrapper), error);
-        ASSERT_TRUE(host) << error;
-        ASSERT_EQ(host->initialize(), kResultOk);
-    }
-    void start(int32 maxBlock = 64, int32 sampleSize = kSample32, int32 bufferFrames = 0) {
-        ASSERT_EQ(host->setup(48000.0, maxBlock, sampleSize), kResultOk);
-        host->prepareBuses(false, bufferFrames);
-        ASSERT_EQ(host->start(), kResultOk);
-    }
     std::vector<double> savedState() { return stateValues(host->getState()); }
-
-    FakeEffectLog log;
-    FakeEffect* effect = nullptr;
-    Kelvorn::QelVST3EffectWrapper* wrapper = nullptr;
-    std::unique_ptr<ProcessorHost> host;
 };
 
 TEST_F(EffectWrapperTest, FreshStateHoldsNeverReceivedMarksAndPassesOnlyBypass) {
