@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "fuzz/ProgramChecks.h"
 #include "presets/BankChunkReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -14,10 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QelBankChunkResult result = readBankChunkInto(data, size, bank, defaults);
     if (result.selectedProgram < 0 || result.selectedProgram >= kBankProgramCount) std::abort();
     if (result.hostBypass != 0 && result.hostBypass != 1) std::abort();
-    for (const QelPresetProgram& program : bank) {
-        if (std::memchr(program.name, 0, sizeof program.name) == nullptr) std::abort();
-        for (float value : program.values)
-            if (!(value >= 0.0f && value <= 1.0f)) std::abort();
-    }
+    for (const QelPresetProgram& program : bank)
+        abortUnlessValidProgram(program);
     return 0;
 }
