@@ -127,7 +127,7 @@ inline void QelVantorTavine_v2Effect::stepMixGains()
 
 inline void QelVantorTavine_v2Effect::stepLfo(double increment)
 {
-    const double v = lfoSquare ? (lfoPhase > 0.0 ? -1.0 : 1.0) : -std::sin(lfoPhase);
+    const double v = lfoSquare ? (lfoPhase > 0.0 ? -1.0 : 1.0) : -dspmath::fastSin(lfoPhase);
     lfoPhase += increment;
     if (lfoPhase >= dspmath::kPi)
         lfoPhase -= dspmath::kTwoPi;

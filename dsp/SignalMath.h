@@ -111,6 +111,31 @@ inline double fastTanh(double x)
     return std::copysign(t, x);
 }
 
+// sin without the library call for the LFO's phase range |x| <= pi (outside it, the library).
+// Folds onto [0, pi/2] (sin(pi - a) = sin(a); pi - a is exact there and pi's low part restores the
+// rest), then the odd Taylor series to x^21 (truncation below 2e-18). Agrees with std::sin within
+// 3e-16 absolute.
+inline double fastSin(double x)
+{
+    const double a = std::fabs(x);
+    if (!(a <= kPi))
+        return std::sin(x);
+    constexpr double kPiLo = 1.2246467991473532e-16; // pi - kPi
+    const double r = a > 0.5 * kPi ? (kPi - a) + kPiLo : a;
+    const double r2 = r * r;
+    double p = -1.0 / 51090942171709440000.0;
+    p = p * r2 + 1.0 / 121645100408832000.0;
+    p = p * r2 - 1.0 / 355687428096000.0;
+    p = p * r2 + 1.0 / 1307674368000.0;
+    p = p * r2 - 1.0 / 6227020800.0;
+    p = p * r2 + 1.0 / 39916800.0;
+    p = p * r2 - 1.0 / 362880.0;
+    p = p * r2 + 1.0 / 5040.0;
+    p = p * r2 - 1.0 / 120.0;
+    p = p * r2 + 1.0 / 6.0;
+    return std::copysign(r - r * r2 * p, x);
+}
+
 // x^p for x >= 0 through exp and log, several times faster than the library's pow. Agrees with
 // std::pow within 1e-13 relative for the exponents used here (0.3 to 1.31) and x up to 1e6.
 inline double fastPow(double x, double p)

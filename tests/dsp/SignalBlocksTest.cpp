@@ -261,3 +261,16 @@ TEST(FastMath, ExpAndLogAgreeWithTheLibrary)
     EXPECT_EQ(dspmath::fastLog(0.0), -INFINITY);
     EXPECT_TRUE(std::isnan(dspmath::fastLog(-1.0)));
 }
+
+TEST(FastMath, SinAgreesWithTheLibraryOverTheLfoPhaseRange)
+{
+    // Stated error: 3e-16 absolute on |x| <= pi; beyond, the library's own value.
+    for (double x = -dspmath::kPi; x <= dspmath::kPi; x += 0.000731)
+        EXPECT_NEAR(dspmath::fastSin(x), std::sin(x), 3e-16) << x;
+    for (double x : {dspmath::kPi, -dspmath::kPi, 0.5 * dspmath::kPi, 1e-300, 0.0})
+        EXPECT_NEAR(dspmath::fastSin(x), std::sin(x), 3e-16) << x;
+    EXPECT_TRUE(std::signbit(dspmath::fastSin(-0.0)));
+    for (double x : {4.0, -7.5, 1e6})
+        EXPECT_EQ(dspmath::fastSin(x), std::sin(x)) << x;
+    EXPECT_TRUE(std::isnan(dspmath::fastSin(std::nan(""))));
+}
