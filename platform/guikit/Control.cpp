@@ -50,11 +50,7 @@ void Control::notifyValueChanged()
 
 void Control::setBackground(Bitmap* bitmap)
 {
-    if (bitmap != nullptr)
-        bitmap->remember();
-    if (background != nullptr)
-        background->forget();
-    background = bitmap;
+    replaceReference(background, bitmap);
     setDirty(true);
 }
 

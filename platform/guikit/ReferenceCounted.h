@@ -27,4 +27,16 @@ private:
     int32_t references = 1;
 };
 
+// Points slot at next, holding a reference to it and dropping the one slot held; either may be null.
+// It remembers before it forgets, so passing the object slot already holds keeps it alive.
+template <class T>
+void replaceReference(T*& slot, T* next)
+{
+    if (next != nullptr)
+        next->remember();
+    if (slot != nullptr)
+        slot->forget();
+    slot = next;
+}
+
 } // namespace Kelvorn::guikit

@@ -27,10 +27,7 @@ void TextLabel::setFont(FontDesc* newFont)
 {
     if (newFont == nullptr)
         return;
-    newFont->remember();
-    if (font != nullptr)
-        font->forget();
-    font = newFont;
+    replaceReference(font, newFont);
     setDirty(true);
 }
 

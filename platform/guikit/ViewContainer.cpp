@@ -93,11 +93,7 @@ void ViewContainer::setBackgroundColor(const Color& color)
 
 void ViewContainer::setBackground(Bitmap* bitmap)
 {
-    if (bitmap != nullptr)
-        bitmap->remember();
-    if (background != nullptr)
-        background->forget();
-    background = bitmap;
+    replaceReference(background, bitmap);
     setDirty(true);
 }
 
