@@ -2,6 +2,8 @@
 #include "tools/artgen/Canvas.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace artgen {
 
@@ -60,6 +62,27 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double rad
     cairo_close_path(cr);
 }
 
+namespace {
+
+// The text cut into UTF-8 characters by their lead bytes (a cut-off last one stays as it is), drawn one by one
+// so that the letter spacing goes between them.
+std::vector<std::string> utf8Glyphs(const std::string& text)
+{
+    std::vector<std::string> glyphs;
+    for (size_t i = 0; i < text.size();) {
+        size_t len = 1;
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead >= 0xF0) len = 4;
+        else if (lead >= 0xE0) len = 3;
+        else if (lead >= 0xC0) len = 2;
+        glyphs.push_back(text.substr(i, len));
+        i += len;
+    }
+    return glyphs;
+}
+
+} // namespace
+
 void drawText(cairo_t* cr, const std::string& text, double x, double centreY, double size, Align align, bool bold,
               double letterSpacing)
 {
@@ -67,37 +90,24 @@ void drawText(cairo_t* cr, const std::string& text, double x, double centreY, do
                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
     // Width with the extra spacing between letters.
+    const std::vector<std::string> glyphs = utf8Glyphs(text);
     double total = 0.0;
-    for (size_t i = 0; i < text.size();) {
-        size_t len = 1;
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead >= 0xF0) len = 4;
-        else if (lead >= 0xE0) len = 3;
-        else if (lead >= 0xC0) len = 2;
-        const std::string glyph = text.substr(i, len);
+    for (size_t k = 0; k < glyphs.size(); ++k) {
         cairo_text_extents_t e;
-        cairo_text_extents(cr, glyph.c_str(), &e);
-        total += e.x_advance + (i + len < text.size() ? letterSpacing : 0.0);
-        i += len;
+        cairo_text_extents(cr, glyphs[k].c_str(), &e);
+        total += e.x_advance + (k + 1 < glyphs.size() ? letterSpacing : 0.0);
     }
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
     // Capitals are centred: their height is about 0.72 of the font size.
     const double baseline = centreY + size * 0.36;
     double pen = align == Align::Left ? x : (align == Align::Right ? x - total : x - total * 0.5);
-    for (size_t i = 0; i < text.size();) {
-        size_t len = 1;
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead >= 0xF0) len = 4;
-        else if (lead >= 0xE0) len = 3;
-        else if (lead >= 0xC0) len = 2;
-        const std::string glyph = text.substr(i, len);
+    for (const std::string& glyph : glyphs) {
         cairo_move_to(cr, pen, baseline);
         cairo_show_text(cr, glyph.c_str());
         cairo_text_extents_t e;
         cairo_text_extents(cr, glyph.c_str(), &e);
         pen += e.x_advance + letterSpacing;
-        i += len;
     }
     cairo_new_path(cr);
 }
