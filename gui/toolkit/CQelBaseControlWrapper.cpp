@@ -13,18 +13,13 @@ namespace Kelvorn {
 CQelBaseControlWrapper::CQelBaseControlWrapper(QelBaseControl* hosted, guikit::ControlListener* listener)
     : guikit::Control(toKitRect(hosted->getRect()), listener, hosted->getTag(), nullptr)
 {
-    control = hosted;
-    hosted->setEngineView(this);
+    CQelViewAttributes::hostControl(*this, hosted);
     setPenPosition(QelPoint(hosted->getRect().left, hosted->getRect().top));
 }
 
 CQelBaseControlWrapper::~CQelBaseControlWrapper()
 {
-    if (control != nullptr) {
-        control->setEngineView(nullptr);
-        delete control;
-        control = nullptr;
-    }
+    CQelViewAttributes::deleteHostedControl(*this);
 }
 
 void CQelBaseControlWrapper::draw(guikit::DrawContext& context)

@@ -11,17 +11,12 @@ CQelOptionMenuWrapper::CQelOptionMenuWrapper(QelBaseControl* hosted, guikit::Con
                                              guikit::Bitmap* background)
     : CQelOptionMenu(toKitRect(hosted->getRect()), listener, hosted->getTag(), background)
 {
-    control = hosted;
-    hosted->setEngineView(this);
+    CQelViewAttributes::hostControl(*this, hosted);
 }
 
 CQelOptionMenuWrapper::~CQelOptionMenuWrapper()
 {
-    if (control != nullptr) {
-        control->setEngineView(nullptr);
-        delete control;
-        control = nullptr;
-    }
+    CQelViewAttributes::deleteHostedControl(*this);
 }
 
 void CQelOptionMenuWrapper::invalidate() { setDirty(true); }

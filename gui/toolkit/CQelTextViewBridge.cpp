@@ -14,18 +14,13 @@ namespace Kelvorn {
 template <class KitView>
 void CQelTextViewBridge<KitView>::host(QelBaseControl* hosted)
 {
-    control = hosted;
-    hosted->setEngineView(this);
+    CQelViewAttributes::hostControl(*this, hosted);
 }
 
 template <class KitView>
 CQelTextViewBridge<KitView>::~CQelTextViewBridge()
 {
-    if (control != nullptr) {
-        control->setEngineView(nullptr);
-        delete control;
-        control = nullptr;
-    }
+    CQelViewAttributes::deleteHostedControl(*this);
 }
 
 template <class KitView>

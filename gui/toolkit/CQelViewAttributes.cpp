@@ -1,6 +1,7 @@
 // Engine-view operations shared by the kit views of controls.
 #include "gui/toolkit/CQelViewAttributes.h"
 
+#include "gui/controls/QelBaseControl.h"
 #include "gui/toolkit/QelKitValues.h"
 
 namespace Kelvorn::CQelViewAttributes {
@@ -26,6 +27,21 @@ void setTag(guikit::Control& view, int32_t tag)
     view.setTag(tag);
     if (listener != nullptr)
         listener->controlTagDidChange(&view);
+}
+
+void hostControl(QelEngineView& view, QelBaseControl* control)
+{
+    view.control = control;
+    control->setEngineView(&view);
+}
+
+void deleteHostedControl(QelEngineView& view)
+{
+    if (view.control != nullptr) {
+        view.control->setEngineView(nullptr);
+        delete view.control;
+        view.control = nullptr;
+    }
 }
 
 } // namespace Kelvorn::CQelViewAttributes
