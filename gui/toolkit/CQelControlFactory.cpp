@@ -26,6 +26,18 @@ void applyAlignment(guikit::TextLabel& label, int32_t alignment)
         label.setHoriAlign(guikit::kRightText);
 }
 
+// A text view starts with its control's back colour, tooltip, text, font colour, font and alignment.
+template <class TextView, class TextControl>
+void copyTextLook(TextView& wrapper, const TextControl& control)
+{
+    wrapper.setBackColor(control.getBackColor());
+    wrapper.setTooltip(control.getTooltip());
+    wrapper.guikit::TextLabel::setText(control.getText());
+    wrapper.setFontColor(control.getFontColor());
+    wrapper.setFont(control.getFont());
+    applyAlignment(wrapper, control.getAlignment());
+}
+
 // A pop-up column holds at most 32 entries.
 constexpr int32_t kMenuItemsPerColumn = 32;
 // The view draws neither text nor background of its own (8, 16); the pop-up checks the current entry (512).
@@ -45,16 +57,10 @@ void CQelViewContainerWrapper::createControlView(QelBaseControl* control)
         return;
     }
     case kQelKindTextLabel: {
-        auto* label = static_cast<QelTextLabel*>(control);
         auto* wrapper = new CQelTextLabelWrapper(control);
         if (tooltip != nullptr)
             wrapper->setTooltip(tooltip);
-        wrapper->setBackColor(control->getBackColor());
-        wrapper->setTooltip(tooltip);
-        wrapper->guikit::TextLabel::setText(label->getText());
-        wrapper->setFontColor(label->getFontColor());
-        wrapper->setFont(label->getFont());
-        applyAlignment(*wrapper, label->getAlignment());
+        copyTextLook(*wrapper, *static_cast<QelTextLabel*>(control));
         view->addView(wrapper);
         return;
     }
@@ -63,12 +69,7 @@ void CQelViewContainerWrapper::createControlView(QelBaseControl* control)
         auto* wrapper = new CQelTextEditWrapper(control, listener);
         if (tooltip != nullptr)
             wrapper->setTooltip(tooltip);
-        wrapper->setBackColor(control->getBackColor());
-        wrapper->setTooltip(tooltip);
-        wrapper->guikit::TextLabel::setText(edit->getText());
-        wrapper->setFontColor(edit->getFontColor());
-        wrapper->setFont(edit->getFont());
-        applyAlignment(*wrapper, edit->getAlignment());
+        copyTextLook(*wrapper, *edit);
         wrapper->setStyle(edit->getStyle());
         view->addView(wrapper);
         return;
