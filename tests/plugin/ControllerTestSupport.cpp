@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
-#include <random>
 
 #include "platform/os/SettingsStore.h"
 
@@ -18,43 +17,7 @@ namespace {
 constexpr std::size_t kDataSizeOffset = 8 + 21;
 constexpr std::size_t kRecordsOffset = 8 + 41;
 
-std::optional<std::string> getEnv(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? std::optional<std::string>(value) : std::nullopt;
-}
-
-void restoreEnv(const char* name, const std::optional<std::string>& value)
-{
-    if (value)
-        ::setenv(name, value->c_str(), 1);
-    else
-        ::unsetenv(name);
-}
-
 } // namespace
-
-TempHome::TempHome()
-{
-    std::random_device device;
-    root_ = fs::temp_directory_path() / ("vt-controller-" + std::to_string(device()));
-    fs::create_directories(root_ / "Documents");
-    oldHome_ = getEnv("HOME");
-    oldConfig_ = getEnv("XDG_CONFIG_HOME");
-    ::setenv("HOME", root_.c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (root_ / ".config").c_str(), 1);
-    store_ = std::make_unique<Kelvorn::FileSettingsStore>(root_ / ".config" / "Kelvorn" / "Tavine");
-    Kelvorn::setUserSettingsStore(store_.get());
-}
-
-TempHome::~TempHome()
-{
-    Kelvorn::setUserSettingsStore(nullptr);
-    restoreEnv("HOME", oldHome_);
-    restoreEnv("XDG_CONFIG_HOME", oldConfig_);
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-}
 
 void putLe32(std::vector<uint8_t>& bytes, std::size_t offset, uint32_t word)
 {

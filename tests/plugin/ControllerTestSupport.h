@@ -14,24 +14,9 @@
 #include "plugin/QelParameterChangeListener.h"
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 #include "public.sdk/source/vst/vsteditcontroller.h"
+#include "tests/support/TempHome.h"
 
 namespace vt_test {
-
-// HOME and XDG_CONFIG_HOME point into a fresh temporary folder for one test, with the settings
-// store there; the real home is never touched.
-class TempHome {
-public:
-    TempHome();
-    ~TempHome();
-    TempHome(const TempHome&) = delete;
-    TempHome& operator=(const TempHome&) = delete;
-    Kelvorn::FileSettingsStore& store() { return *store_; }
-
-private:
-    std::filesystem::path root_;
-    std::optional<std::string> oldHome_, oldConfig_;
-    std::unique_ptr<Kelvorn::FileSettingsStore> store_;
-};
 
 // Builders of controller states byte by byte.
 void putLe32(std::vector<uint8_t>& bytes, std::size_t offset, uint32_t word);

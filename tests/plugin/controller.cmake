@@ -1,6 +1,6 @@
 # Tests of the product controller and the VST 3 controller binding, in process.
 add_library(vt_controller_test_support STATIC ${CMAKE_CURRENT_LIST_DIR}/ControllerTestSupport.cpp)
-target_link_libraries(vt_controller_test_support PUBLIC vt_os_settings vst3sdk vt_warnings)
+target_link_libraries(vt_controller_test_support PUBLIC vt_test_temp_home vt_os_settings vst3sdk vt_warnings)
 
 vt_add_test(NAME test_product_controller
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ProductControllerTest.cpp

@@ -11,43 +11,6 @@
 
 namespace vt_test {
 
-namespace {
-
-std::optional<std::string> getEnv(const char* name)
-{
-    const char* v = std::getenv(name);
-    return v ? std::optional<std::string>(v) : std::nullopt;
-}
-
-void restoreEnv(const char* name, const std::optional<std::string>& value)
-{
-    if (value)
-        setenv(name, value->c_str(), 1);
-    else
-        unsetenv(name);
-}
-
-} // namespace
-
-TempHome::TempHome() : oldHome_(getEnv("HOME")), oldConfig_(getEnv("XDG_CONFIG_HOME"))
-{
-    std::string pattern = (fs::temp_directory_path() / "vt-presets-XXXXXX").string();
-    root_ = mkdtemp(pattern.data());
-    setenv("HOME", root_.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-    store_ = std::make_unique<Kelvorn::FileSettingsStore>(root_ / "config" / "Kelvorn" / "Tavine");
-    Kelvorn::setUserSettingsStore(store_.get());
-}
-
-TempHome::~TempHome()
-{
-    Kelvorn::setUserSettingsStore(nullptr);
-    restoreEnv("HOME", oldHome_);
-    restoreEnv("XDG_CONFIG_HOME", oldConfig_);
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-}
-
 void RecordingController::editParameter(int32_t id, double value)
 {
     edits.emplace_back(id, value);

@@ -6,6 +6,7 @@
 #include "platform/os/TickClock.h"
 #include "plugin/QelMasterController.h"
 #include "presets/QelPresetProgram.h"
+#include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
 
@@ -20,22 +21,6 @@
 namespace vt_test {
 
 namespace fs = std::filesystem;
-
-// HOME and XDG_CONFIG_HOME point into a fresh temporary folder for one test, and the settings
-// store lives there; the real home is never touched.
-class TempHome {
-public:
-    TempHome();
-    ~TempHome();
-    const fs::path& root() const { return root_; }
-    fs::path userPresetFolder() const { return root_ / "Documents" / "Kelvorn" / "User Presets" / "Vantor Tavine"; }
-    Kelvorn::FileSettingsStore& store() { return *store_; }
-
-private:
-    fs::path root_;
-    std::optional<std::string> oldHome_, oldConfig_;
-    std::unique_ptr<Kelvorn::FileSettingsStore> store_;
-};
 
 class FakeClock final : public Kelvorn::TickClock {
 public:

@@ -6,4 +6,4 @@ vt_add_test(NAME test_presets_manager
     ${CMAKE_CURRENT_LIST_DIR}/PresetManagerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UndoHistoryTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PresetCommandsTest.cpp
-  LIBS vt_presets_manager)
+  LIBS vt_presets_manager vt_test_temp_home)
