@@ -27,6 +27,12 @@ struct DynamicsStage {
     void limiterGain();                              // gain from the envelope
     void finishLimiter(double* left, double* right); // saturation, then gain, detector and meter
 
+    // processBandLimiter in two parts, with the same results: the gain for the next sample depends
+    // only on the stage's state, so an engine can compute it as soon as the previous sample has
+    // been applied, and the signal no longer waits for that chain.
+    void prepareBandGain();                          // settings, peak hold and gain
+    void applyBandGain(double* left, double* right); // gain, detector and meter
+
     // Set by the effect; call reset after changing sampleRate.
     double sampleRate = 44100.0;
     double enable = 1.0;
@@ -203,6 +209,12 @@ inline void DynamicsStage::finishLimiter(double* left, double* right)
 
 inline void DynamicsStage::processBandLimiter(double* left, double* right)
 {
+    prepareBandGain();
+    applyBandGain(left, right);
+}
+
+inline void DynamicsStage::prepareBandGain()
+{
     using dspmath::Stereo, dspmath::stereo, stereomath::select, stereomath::splat;
     dynamics::smoothToward(enableSmoothed, enable, smoothCoef);
     dynamics::smoothToward(driveSmoothed, drive, smoothCoef);
@@ -231,14 +243,19 @@ inline void DynamicsStage::processBandLimiter(double* left, double* right)
     v = stereomath::lesserOr(splat(1.0), stereomath::greaterOr(splat(0.0), v));
     const Stereo target = 1.0 - stereomath::sqrt(v);
     gain = select(gain > target, gain + gain * bandAttackCoef * (target - gain), gain);
+    envelopeL = envelope[0], envelopeR = envelope[1];
+    bandGainL = gain[0], bandGainR = gain[1];
+}
 
+inline void DynamicsStage::applyBandGain(double* left, double* right)
+{
+    using dspmath::Stereo, dspmath::stereo;
+    const Stereo gain = stereo(bandGainL, bandGainR);
     const Stereo in = stereo(*left, *right);
     const Stereo detector = in * gain;
     const Stereo out = in * ((gain * 1.49 - 1.0) * enableSmoothed + 1.0);
     const Stereo meter = dynamics::releaseMeter(stereo(meterL, meterR), gain, gain * 1.49, meterRelease);
 
-    envelopeL = envelope[0], envelopeR = envelope[1];
-    bandGainL = gain[0], bandGainR = gain[1];
     detectorL = detector[0], detectorR = detector[1];
     meterL = meter[0], meterR = meter[1];
     *left = out[0];

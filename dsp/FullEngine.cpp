@@ -39,6 +39,10 @@ void QelVantorTavine_v2Effect::processFullEngine(Sample** inputs, Sample** outpu
     const double* dryL = dryFromFullTap ? &tapFullL : &tapL;
     const double* dryR = dryFromFullTap ? &tapFullR : &tapR;
 
+    // The band limiter's gain for each sample is prepared right after the previous sample's was
+    // applied (see DynamicsStage::prepareBandGain).
+    if (numSamples > 0)
+        bandLimiterStage.prepareBandGain();
     for (int32_t i = 0; i < numSamples; ++i) {
         const double mainL = ch.read(ch.mainL, i);
         const double mainR = ch.read(ch.mainR, i);
@@ -70,7 +74,9 @@ void QelVantorTavine_v2Effect::processFullEngine(Sample** inputs, Sample** outpu
             engine::clockFiltered(clockFilter, clockFilterState, dspmath::stereo(tapFullL + feedbackL, tapFullR + feedbackR));
         double xL = filtered[0];
         double xR = filtered[1];
-        bandLimiterStage.processBandLimiter(&xL, &xR);
+        bandLimiterStage.applyBandGain(&xL, &xR);
+        if (i + 1 < numSamples)
+            bandLimiterStage.prepareBandGain();
         if constexpr (kLimiterBlend == 1.0)
             limiterStage.limiterGain();
         tickDcBlocker(dcBlockerLoop, &xL, &xR);
