@@ -21,13 +21,15 @@ struct EnvelopeFollower {
     dspmath::BiquadHistory history; // shared by both filters: the output switches smoothly
 };
 
+// Branch-free: a noisy level crosses the peak and the output at random, and a mispredicted jump
+// here would discard the work the processor has started on the following samples.
 inline double EnvelopeFollower::tick(double level)
 {
     constexpr double kGuard = 1e-26;
     peak *= 1.0 - releaseCoef;
-    if (level > peak)
-        peak += (level - peak) * attackCoef;
+    const double attacked = peak + (level - peak) * attackCoef;
+    peak = level > peak ? attacked : peak;
     peak = dspmath::flush(peak, kGuard);
-    const dspmath::BiquadCoefficients& c = level > history.y1 ? rise : fall;
-    return dspmath::tickBiquad(c, history, peak, kGuard);
+    const dspmath::BiquadCoefficients* const shapes[2] = {&fall, &rise};
+    return dspmath::tickBiquad(*shapes[level > history.y1], history, peak, kGuard);
 }
