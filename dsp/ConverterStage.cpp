@@ -12,11 +12,13 @@ void ConverterStage::setup()
     const double w = 56548.66776461628 / sampleRate;
     const double c = std::cos(w);
     const double s = std::sqrt(a) * std::sin(w) / 0.43;
-    shelf.a0 = (a + 1.0) - (a - 1.0) * c + s;
-    shelf.a1 = 2.0 * ((a - 1.0) - (a + 1.0) * c) / shelf.a0;
-    shelf.a2 = ((a + 1.0) - (a - 1.0) * c - s) / shelf.a0;
-    shelf.b0 = a * ((a + 1.0) + (a - 1.0) * c + s) / shelf.a0;
-    shelf.b1 = -2.0 * a * ((a - 1.0) + (a + 1.0) * c) / shelf.a0;
-    shelf.b2 = a * ((a + 1.0) + (a - 1.0) * c - s) / shelf.a0;
+    dspmath::BiquadCoefficients k;
+    k.a0 = (a + 1.0) - (a - 1.0) * c + s;
+    k.a1 = 2.0 * ((a - 1.0) - (a + 1.0) * c) / k.a0;
+    k.a2 = ((a + 1.0) - (a - 1.0) * c - s) / k.a0;
+    k.b0 = a * ((a + 1.0) + (a - 1.0) * c + s) / k.a0;
+    k.b1 = -2.0 * a * ((a - 1.0) + (a + 1.0) * c) / k.a0;
+    k.b2 = a * ((a + 1.0) + (a - 1.0) * c - s) / k.a0;
+    shelf = dspmath::pairOf(k);
     shaping = {};
 }

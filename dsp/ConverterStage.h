@@ -24,7 +24,7 @@ struct ConverterStage {
     double levelScale = 1.0; // set by the effect: 1 / (reference gain * 0.7071 * 0.5)
     double levelSmoothed = 1.0;
     double dacScale = 0.7071;
-    dspmath::BiquadCoefficients shelf; // -15 dB high shelf at 9 kHz for the noise shaping
+    dspmath::StereoBiquadCoefficients shelf; // -15 dB high shelf at 9 kHz for the noise shaping
     dspmath::StereoBiquadHistory shaping;
     // Set by the owner for the D/A converter: inputs on the A/D converter's grid are expanded by
     // lookup. Without it, or off the grid, the expansion is computed.

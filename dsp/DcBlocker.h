@@ -5,7 +5,7 @@
 
 struct DcBlocker {
     double sampleRate = 44100.0;
-    dspmath::BiquadCoefficients coefficients;
+    dspmath::StereoBiquadCoefficients coefficients;
     dspmath::StereoBiquadHistory history;
 };
 

@@ -46,7 +46,7 @@ inline constexpr double kGuard = 1e-28;
 
 // Three cascaded biquads on both channels. A channel whose state overflowed (a runaway feedback
 // loop) restarts from silence instead of poisoning every later sample.
-inline dspmath::Stereo clockFiltered(const std::array<dspmath::BiquadCoefficients, 3>& filter,
+inline dspmath::Stereo clockFiltered(const std::array<dspmath::StereoBiquadCoefficients, 3>& filter,
                                      std::array<dspmath::StereoBiquadHistory, 3>& state, dspmath::Stereo x)
 {
     dspmath::Stereo y = x;

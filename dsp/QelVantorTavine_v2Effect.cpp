@@ -99,10 +99,12 @@ void QelVantorTavine_v2Effect::reset()
     updateRateCoefficients();
     const double w = kTwoPi * 2800.0 / sampleRate;
     const double alpha = std::sin(w);
-    allPass.a0 = 1.0 + alpha;
-    allPass.b0 = allPass.a2 = (1.0 - alpha) / allPass.a0;
-    allPass.b1 = allPass.a1 = -2.0 * std::cos(w) / allPass.a0;
-    allPass.b2 = 1.0;
+    dspmath::BiquadCoefficients ap;
+    ap.a0 = 1.0 + alpha;
+    ap.b0 = ap.a2 = (1.0 - alpha) / ap.a0;
+    ap.b1 = ap.a1 = -2.0 * std::cos(w) / ap.a0;
+    ap.b2 = 1.0;
+    allPass = dspmath::pairOf(ap);
     allPassState = {};
 
     averageLength = sampleRateInt > 200000 ? 32 : sampleRateInt > 100000 ? 16 : sampleRateInt > 50000 ? 8 : 4;
@@ -188,10 +190,10 @@ void QelVantorTavine_v2Effect::updateRateCoefficients()
 void QelVantorTavine_v2Effect::setClockFilter(double cutoff)
 {
     const double ratio = cutoff / sampleRate;
-    clockFilter[0] = dspmath::lowPass(kTwoPi * ratio, 2.2);
+    clockFilter[0] = dspmath::pairOf(dspmath::lowPass(kTwoPi * ratio, 2.2));
     const double warp = (ratio + 0.095) * (ratio + 0.095) + 0.65;
-    clockFilter[1] = dspmath::lowPass(warp * kTwoPi * ratio, 0.62);
-    clockFilter[2] = dspmath::lowPass(kTwoPi * 1.2 * ratio, 0.8);
+    clockFilter[1] = dspmath::pairOf(dspmath::lowPass(warp * kTwoPi * ratio, 0.62));
+    clockFilter[2] = dspmath::pairOf(dspmath::lowPass(kTwoPi * 1.2 * ratio, 0.8));
 }
 
 template <typename Sample>

@@ -152,9 +152,9 @@ private:
     // Running state of the engines.
     using History4 = std::array<dspmath::Stereo, 4>; // left/right pairs, oldest first
     History4 inputHistory{}, readHistory{};
-    std::array<dspmath::BiquadCoefficients, 3> clockFilter{};
+    std::array<dspmath::StereoBiquadCoefficients, 3> clockFilter{};
     std::array<dspmath::StereoBiquadHistory, 3> clockFilterState{}, outputFilterState{};
-    dspmath::BiquadCoefficients allPass;
+    dspmath::StereoBiquadCoefficients allPass;
     dspmath::StereoBiquadHistory allPassState;
     static constexpr int32_t kAverageCapacity = 64;
     std::array<double, kAverageCapacity> averageL{}, averageR{};
