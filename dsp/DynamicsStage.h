@@ -23,9 +23,9 @@ struct DynamicsStage {
     // processSaturation then processLimiter in three parts, with the same results. The limiter's
     // detector feeds back through a long chain of dependent operations; an engine that runs other
     // work between the parts lets the processor overlap that work with the chain.
-    void beginLimiter();                             // settings and envelope
+    void beginLimiter(double left, double right);    // settings, saturation of the input, envelope
     void limiterGain();                              // gain from the envelope
-    void finishLimiter(double* left, double* right); // saturation, then gain, detector and meter
+    void finishLimiter(double* left, double* right); // output, detector and meter
 
     // processBandLimiter in two parts, with the same results: the gain for the next sample depends
     // only on the stage's state, so an engine can compute it as soon as the previous sample has
@@ -59,6 +59,7 @@ private:
     void applyGain(dspmath::Stereo in, double* left, double* right);
 
     dspmath::Stereo limiterGainPending{1.0, 1.0}; // from computeGain, used by applyGain
+    dspmath::Stereo saturatedPending{};           // from beginLimiter, used by finishLimiter
 
     // The band limiter's coefficients and the settings they were computed from.
     double holdCoef = 0.0, bandAttackCoef = 0.0, bandReleaseCoef = 0.0;
@@ -193,8 +194,10 @@ inline void DynamicsStage::processLimiter(double* left, double* right)
     applyGain(dspmath::stereo(*left, *right), left, right);
 }
 
-inline void DynamicsStage::beginLimiter()
+inline void DynamicsStage::beginLimiter(double left, double right)
 {
+    // The saturation only needs the input: done first, it is ready long before the detector needs it.
+    saturatedPending = dynamics::saturate(dspmath::stereo(left, right));
     dynamics::smoothToward(levelSmoothed, levelScale, smoothCoef);
     smoothSettings();
     detectLevel();
@@ -204,7 +207,7 @@ inline void DynamicsStage::limiterGain() { computeGain(); }
 
 inline void DynamicsStage::finishLimiter(double* left, double* right)
 {
-    applyGain(dynamics::saturate(dspmath::stereo(*left, *right)), left, right);
+    applyGain(saturatedPending, left, right);
 }
 
 inline void DynamicsStage::processBandLimiter(double* left, double* right)

@@ -58,7 +58,7 @@ void QelVantorTavine_v2Effect::processFullEngine(Sample** inputs, Sample** outpu
         // the sample waits for it, so its three parts are spread over the loop (see
         // DynamicsStage::beginLimiter) and overlap with the rest.
         if constexpr (kLimiterBlend == 1.0) {
-            limiterStage.beginLimiter();
+            limiterStage.beginLimiter(tapL, tapR);
             // The blend below would turn a non-finite copy into NaN even at weight 1.
             tapFullL = tapL;
             tapFullR = tapR;
@@ -148,7 +148,7 @@ void QelVantorTavine_v2Effect::processFullEngine(Sample** inputs, Sample** outpu
         ch.outR[i] = Sample(outR);
         ch.outL[i] = Sample(outL);
         if constexpr (kLimiterBlend == 1.0) {
-            double sL = tapL, sR = tapR;
+            double sL, sR;
             limiterStage.finishLimiter(&sL, &sR);
         }
     }

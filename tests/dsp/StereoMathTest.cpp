@@ -131,7 +131,7 @@ TEST(DynamicsStage, LimiterInPartsMatchesTheWholeLimiter)
         double l1 = x, r1 = -0.5 * x, l2 = x, r2 = -0.5 * x;
         whole.processSaturation(&l1, &r1);
         whole.processLimiter(&l1, &r1);
-        parts.beginLimiter();
+        parts.beginLimiter(l2, r2);
         parts.limiterGain();
         parts.finishLimiter(&l2, &r2);
         expectSame(l1, l2, "limiter", x, i);
