@@ -26,7 +26,6 @@ inline Stereo splat(double v) { return Stereo{v, v}; }
 inline Bits bitsOf(Stereo x) { return std::bit_cast<Bits>(x); }
 inline Stereo fromBits(Bits b) { return std::bit_cast<Stereo>(b); }
 inline Stereo select(Mask m, Stereo a, Stereo b) { return m ? a : b; }
-inline bool any(Mask m) { return (m[0] | m[1]) != 0; }
 
 // One instruction each, with the x86 operand order: (a < b ? a : b) and (a > b ? a : b), so a NaN in
 // either operand gives b.
