@@ -204,18 +204,9 @@ inline StereoBiquadCoefficients pairOf(const BiquadCoefficients& c)
     return {stereo(c.a1, c.a1), stereo(c.a2, c.a2), stereo(c.b0, c.b0), stereo(c.b1, c.b1), stereo(c.b2, c.b2)};
 }
 
-inline Stereo tickBiquad(const StereoBiquadCoefficients& c, StereoBiquadHistory& h, Stereo x, double guard)
-{
-    Stereo y = c.b0 * x + c.b1 * h.x1 + c.b2 * h.x2 - c.a1 * h.y1 - c.a2 * h.y2;
-    y = (y + guard) - guard;
-    h.x2 = h.x1;
-    h.x1 = x;
-    h.y2 = h.y1;
-    h.y1 = y;
-    return y;
-}
-
-inline Stereo tickBiquad(const BiquadCoefficients& c, StereoBiquadHistory& h, Stereo x, double guard)
+// One biquad step on both channels; the coefficients are per channel (stereo) or shared (scalar).
+template <typename Coefficients>
+inline Stereo tickBiquad(const Coefficients& c, StereoBiquadHistory& h, Stereo x, double guard)
 {
     Stereo y = c.b0 * x + c.b1 * h.x1 + c.b2 * h.x2 - c.a1 * h.y1 - c.a2 * h.y2;
     y = (y + guard) - guard;
