@@ -23,10 +23,7 @@ void QelVantorTavine_v2Effect::processCleanEngine(Sample** inputs, Sample** outp
     const double* dryR = dryFromFullTap ? &tapFullR : &tapR;
 
     for (int32_t i = 0; i < numSamples; ++i) {
-        const double mainL = ch.read(ch.mainL, i);
-        const double mainR = ch.read(ch.mainR, i);
-        const double sideL = ch.hasSideChain() ? ch.read(ch.sideL, i) : mainL;
-        const double sideR = ch.hasSideChain() ? ch.read(ch.sideR, i) : mainR;
+        const auto [mainL, mainR, sideL, sideR] = ch.frameAt(i);
 
         stepDelayPeriod(block);
         stepSmoothers();

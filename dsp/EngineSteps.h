@@ -20,6 +20,17 @@ struct QelVantorTavine_v2Effect::Channels {
     // A non-finite sample counts as silence where it is read, so it never reaches a filter state.
     static double read(const Sample* channel, int32_t i) { return dspmath::finiteOrZero(double(channel[i])); }
 
+    // The four inputs of one sample frame; without a side chain it reads the main input.
+    struct Frame {
+        double mainL, mainR, sideL, sideR;
+    };
+    Frame frameAt(int32_t i) const
+    {
+        const double l = read(mainL, i);
+        const double r = read(mainR, i);
+        return hasSideChain() ? Frame{l, r, read(sideL, i), read(sideR, i)} : Frame{l, r, l, r};
+    }
+
     const Sample* mainL;
     const Sample* mainR;
     const Sample* sideL;
