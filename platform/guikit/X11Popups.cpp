@@ -7,6 +7,7 @@
 #include "platform/guikit/PopupList.h"
 
 #include <X11/Xlib.h>
+#include <X11/extensions/shape.h>
 #include <X11/keysym.h>
 #include <cairo/cairo-xlib.h>
 #include <cairo/cairo.h>
@@ -118,8 +119,11 @@ void X11PlatformFrame::showTooltip(const Rect& windowRect, const std::string& te
     const int w = static_cast<int>(std::ceil(textWidth + 2 * kTooltipPadding));
     const int h = 18;
     const Point origin = rootOrigin();
+    // Below the given rectangle (the pointer's), and transparent to input: a tooltip window under the pointer
+    // would take its events, the frame would see the mouse leave, hide it, and it would flicker.
     tooltipWindow = makeOverlayWindow(static_cast<int>(origin.x + windowRect.left),
-                                      static_cast<int>(origin.y + windowRect.bottom), w, h);
+                                      static_cast<int>(origin.y + windowRect.bottom), w, h, ExposureMask);
+    XShapeCombineRectangles(display, tooltipWindow, ShapeInput, 0, 0, nullptr, 0, ShapeSet, Unsorted);
     tooltipSurface = surfaceFor(display, tooltipWindow, w, h);
     XFlush(display);
 }
