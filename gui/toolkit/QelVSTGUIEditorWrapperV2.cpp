@@ -156,6 +156,11 @@ void QelVSTGUIEditorWrapperV2::controlEndEdit(guikit::Control* control)
     hostEndEdit(id);
 }
 
+bool QelVSTGUIEditorWrapperV2::hasOpenGesture(int32_t id) const
+{
+    return std::any_of(openGestures.begin(), openGestures.end(), [id](const auto& open) { return open.second == id; });
+}
+
 void QelVSTGUIEditorWrapperV2::endOpenGestures()
 {
     while (!openGestures.empty()) {

@@ -56,6 +56,8 @@ protected:
     // Host begin and end of an edit; the VST 3 layer sends them, the lower layers have no host.
     virtual void hostBeginEdit(int32_t id);
     virtual void hostEndEdit(int32_t id);
+    // A gesture of a control is open on this parameter.
+    bool hasOpenGesture(int32_t id) const;
     // Ends every open gesture (the window closes under a drag).
     void endOpenGestures();
     // The deferred-update timer runs on the run loops that open views offer.

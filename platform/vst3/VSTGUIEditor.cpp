@@ -178,9 +178,11 @@ void VSTGUIEditor::timerTick()
 
 bool VSTGUIEditor::requestResize(int32 width, int32 height)
 {
+    // The view's own size first: hosts ask getSize while they resize.
+    ViewRect r(0, 0, width, height);
+    setRect(r);
     if (plugFrame == nullptr)
         return false;
-    ViewRect r(0, 0, width, height);
     return plugFrame->resizeView(this, &r) == kResultTrue;
 }
 
