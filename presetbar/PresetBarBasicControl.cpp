@@ -54,6 +54,15 @@ int32_t PresetBarBasicControl::onMouseDown(QelPoint&, QelButtonState& buttons)
     return kQelMouseHandled;
 }
 
+int32_t PresetBarBasicControl::toggleOnMouseDown(QelButtonState buttons)
+{
+    if (!(buttons & kQelLeftButton))
+        return kQelMouseNotHandled;
+    setValue(int32_t(value + 0.5) != 0 ? 0.0 : 1.0);
+    flash();
+    return kQelMouseHandled;
+}
+
 int32_t PresetBarBasicControl::onMouseMoved(QelPoint&, QelButtonState&)
 {
     pressed = false;

@@ -33,6 +33,9 @@ public:
 
 protected:
     void updateInnerRect();
+    // Mouse-down of the name, A/B and A/B copy controls: the left button toggles the value and flashes;
+    // any other button is not handled.
+    int32_t toggleOnMouseDown(QelButtonState buttons);
 };
 
 // Common first drawing step of the strip's buttons: the rounded highlight while hovered.

@@ -113,3 +113,13 @@ void fitTextToWidth(char* text, double width)
     std::memcpy(text + cut, tailText, tail);
     text[cut + tail] = '\0';
 }
+
+void copyBoundedText(char* out, size_t size, const char* text)
+{
+    if (out == nullptr || size == 0)
+        return;
+    const size_t length = text ? strnlen(text, size - 1) : 0;
+    if (length > 0)
+        std::memcpy(out, text, length);
+    out[length] = '\0';
+}
