@@ -32,11 +32,6 @@ void PresetBarBasicControl::setViewSize(const QelRect& newRect)
     updateInnerRect();
 }
 
-void PresetBarBasicControl::redraw()
-{
-    if (engineView != nullptr)
-        engineView->invalidate();
-}
 
 void PresetBarBasicControl::flash()
 {

@@ -8,6 +8,9 @@ class QelDrawContext;
 // Kind 13, no bitmap, custom default 0.5. Every mouse slot returns handled unless a member says otherwise.
 class PresetBarBasicControl : public QelCustomControl {
 public:
+    // The strip and the browser redraw their controls from outside.
+    using QelBaseControl::redraw;
+
     // A click and the mouse leaving set the flash countdown; the strip's idle counts it down per tick.
     static constexpr int32_t kFlashTicks = 30;
 
@@ -22,8 +25,6 @@ public:
 
     // Pressed look, a flash countdown, the change reported; redrawn before and after the report.
     void flash();
-    // Marks the control for drawing, when it has a view.
-    void redraw();
 
     bool pressed = false;
     bool hover = false;

@@ -76,11 +76,7 @@ void PresetBarConfigMenu::layout(const QelRect& newRect)
     versionRect = QelRect(mid - kRowHalfWidth, 147, mid + kRowHalfWidth, 175);
     exitAreaRect = QelRect::fromCorners(0, kExitTop, w, h);
     spareRect = QelRect(mid - kRowHalfWidth, 195, mid + kRowHalfWidth, 223);
-    if (pageSwitch != nullptr) {
-        pageSwitch->setViewSize(pageSwitchRect);
-        if (pageSwitch->getEngineView() != nullptr)
-            pageSwitch->getEngineView()->invalidate();
-    }
+    resizeAndRedraw(pageSwitch, pageSwitchRect);
     resizeAndRedraw(exitArea, exitAreaRect);
     resizeAndRedraw(manualButton, manualRect);
     resizeAndRedraw(hintsSwitch, hintsRect);
@@ -137,8 +133,7 @@ void PresetBarConfigMenu::refresh(int id, double value)
         page = about ? 1 : 0;
         if (pageSwitch != nullptr) {
             pageSwitch->setValue(about ? 1.0 : 0.0);
-            if (pageSwitch->getEngineView() != nullptr)
-                pageSwitch->getEngineView()->invalidate();
+            pageSwitch->redraw();
         }
         if (container != nullptr)
             container->setViewSize(about ? aboutRect : rect);

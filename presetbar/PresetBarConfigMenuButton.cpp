@@ -5,6 +5,7 @@
 #include "presetbar/PresetBarColors.h"
 
 #include <cmath>
+#include <initializer_list>
 
 using namespace presetbar_colors;
 

@@ -12,7 +12,7 @@ const char* const kPageLabels[2] = {"Global settings", "Plugin information & set
 } // namespace
 
 QelConfigMenuGroupSwitch::QelConfigMenuGroupSwitch(const QelRect& rect, int tag)
-    : QelCustomControl(rect, tag, nullptr, kQelKindHorizontalSwitch)
+    : QelHorizontalSwitch(rect, tag, nullptr, 3)
 {
     value = 0.0;
     placeItems();
@@ -27,15 +27,10 @@ void QelConfigMenuGroupSwitch::placeItems()
     itemRect[1] = QelRect(l + 5 + hw, t + 4, l + 5 + 2 * hw, t + 4 + h);
 }
 
-void QelConfigMenuGroupSwitch::redraw()
-{
-    if (engineView != nullptr)
-        engineView->invalidate();
-}
 
 void QelConfigMenuGroupSwitch::setViewSize(const QelRect& newRect)
 {
-    QelCustomControl::setViewSize(newRect);
+    QelHorizontalSwitch::setViewSize(newRect);
     placeItems();
 }
 
@@ -73,12 +68,6 @@ int32_t QelConfigMenuGroupSwitch::onMouseExited(QelPoint&, QelButtonState&)
 {
     hoverIndex = -1;
     redraw();
-    return kQelMouseHandled;
-}
-
-int32_t QelConfigMenuGroupSwitch::onMouseUp(QelPoint&, QelButtonState&)
-{
-    endEdit();
     return kQelMouseHandled;
 }
 

@@ -1,11 +1,14 @@
 // Page switch of the configuration menu: "Global settings" (0.0) and "Plugin information & settings" (1.0).
 #pragma once
 
-#include "gui/controls/QelCustomControl.h"
+#include "gui/controls/QelHorizontalSwitch.h"
 
-// Drawn and handled by itself; realised as a horizontal switch's view (kind 4).
-class QelConfigMenuGroupSwitch : public QelCustomControl {
+// A three-position horizontal switch without a bitmap that draws and handles its items itself.
+class QelConfigMenuGroupSwitch : public QelHorizontalSwitch {
 public:
+    // The strip and the browser redraw their controls from outside.
+    using QelBaseControl::redraw;
+
     QelConfigMenuGroupSwitch(const QelRect& rect, int tag);
 
     void setViewSize(const QelRect& rect) override;
@@ -15,7 +18,6 @@ public:
     int32_t onMouseMoved(QelPoint& where, QelButtonState& buttons) override;
     int32_t onMouseEntered(QelPoint& where, QelButtonState& buttons) override;
     int32_t onMouseExited(QelPoint& where, QelButtonState& buttons) override;
-    int32_t onMouseUp(QelPoint& where, QelButtonState& buttons) override;
     bool onWheel(QelPoint& where, const float& distance, QelButtonState& buttons) override;
 
     QelRect itemRect[2];
@@ -24,5 +26,4 @@ public:
 
 private:
     void placeItems();
-    void redraw();
 };

@@ -1,11 +1,10 @@
 // The browser's designer photo.
 #include "presetbar/QelDesignerLogo.h"
 
+#include "gui/controls/QelWebLink.h"
 #include "gui/engine/QelDrawContext.h"
-#include "gui/engine/QelEngineView.h"
 #include "gui/resources/GuiStatics.h"
 #include "gui/resources/QelBitmapAutoReleaseHandler.h"
-#include "platform/os/DesktopOpener.h"
 #include "presets/FactoryBank.h"
 #include "presetbar/PresetBarColors.h"
 #include "presetbar/PresetBarDrawing.h"
@@ -61,11 +60,6 @@ void QelDesignerLogo::setViewSize(const QelRect& newRect)
     placePhoto();
 }
 
-void QelDesignerLogo::redraw()
-{
-    if (engineView != nullptr)
-        engineView->invalidate();
-}
 
 void QelDesignerLogo::draw(QelDrawContext* context)
 {
@@ -111,7 +105,7 @@ int32_t QelDesignerLogo::onMouseDown(QelPoint& where, QelButtonState& buttons)
         notifyValueChanged();
     } else if ((buttons & kQelLeftButton) && link[0] != '\0') {
         hover = false;
-        Kelvorn::openWithDesktop(link);
+        openWebLink(link);
     }
     redraw();
     return kQelMouseHandled;

@@ -5,6 +5,9 @@
 
 class QelDesignerLogo : public QelCustomControl {
 public:
+    // The strip and the browser redraw their controls from outside.
+    using QelBaseControl::redraw;
+
     static constexpr int32_t kLinkSize = 64;
     static constexpr double kPhotoSize = 120.0;
 
@@ -17,7 +20,6 @@ public:
     int32_t onMouseMoved(QelPoint& where, QelButtonState& buttons) override;
     int32_t onMouseExited(QelPoint& where, QelButtonState& buttons) override;
 
-    void redraw();
 
     bool clickedOutside = false;
     bool hover = false;

@@ -40,11 +40,6 @@ QelPresetCustomMenu::QelPresetCustomMenu(const QelRect& rect, int32_t tag)
     QelPresetCustomMenu::updateLayout();
 }
 
-void QelPresetCustomMenu::redraw()
-{
-    if (engineView != nullptr)
-        engineView->invalidate();
-}
 
 void QelPresetCustomMenu::setViewSize(const QelRect& newRect)
 {

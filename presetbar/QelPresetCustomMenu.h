@@ -6,6 +6,9 @@
 
 class QelPresetCustomMenu : public QelCustomControl {
 public:
+    // The strip and the browser redraw their controls from outside.
+    using QelBaseControl::redraw;
+
     static constexpr int32_t kCellSlots = 512;
     // Cell text buffers: a number, a name and the terminating zero, with room to spare.
     static constexpr int32_t kCellTextSize = 128;
@@ -30,7 +33,6 @@ public:
     // out holds kCellTextSize bytes.
     virtual void getCellText(int32_t index, char* out);
 
-    void redraw();
     // The slot shown by the selected cell, or -1 when no used cell is selected.
     int32_t selectedSlot() const;
 

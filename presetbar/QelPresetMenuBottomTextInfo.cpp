@@ -39,11 +39,6 @@ QelPresetMenuBottomTextInfo::QelPresetMenuBottomTextInfo(const QelRect& rect, in
     placeButton();
 }
 
-void QelPresetMenuBottomTextInfo::redraw()
-{
-    if (engineView != nullptr)
-        engineView->invalidate();
-}
 
 void QelPresetMenuBottomTextInfo::compose()
 {

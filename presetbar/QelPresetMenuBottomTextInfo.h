@@ -8,6 +8,9 @@
 
 class QelPresetMenuBottomTextInfo : public QelCustomControl {
 public:
+    // The strip and the browser redraw their controls from outside.
+    using QelBaseControl::redraw;
+
     static constexpr int32_t kTextSize = 64;
 
     QelPresetMenuBottomTextInfo(const QelRect& rect, int32_t tag);
@@ -36,5 +39,4 @@ public:
 private:
     void compose();
     void placeButton();
-    void redraw();
 };

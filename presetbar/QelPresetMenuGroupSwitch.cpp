@@ -14,7 +14,7 @@ const char* const kTreeLabels[3] = {"Application", "Designer", "My presets"};
 } // namespace
 
 QelPresetMenuGroupSwitch::QelPresetMenuGroupSwitch(const QelRect& rect, int32_t tag)
-    : QelCustomControl(rect, tag, nullptr, kQelKindHorizontalSwitch)
+    : QelHorizontalSwitch(rect, tag, nullptr, 3)
 {
     value = 0.0;
     placeTabs();
@@ -31,15 +31,10 @@ void QelPresetMenuGroupSwitch::placeTabs()
     }
 }
 
-void QelPresetMenuGroupSwitch::redraw()
-{
-    if (engineView != nullptr)
-        engineView->invalidate();
-}
 
 void QelPresetMenuGroupSwitch::setViewSize(const QelRect& newRect)
 {
-    QelCustomControl::setViewSize(newRect);
+    QelHorizontalSwitch::setViewSize(newRect);
     placeTabs();
 }
 

@@ -1,11 +1,14 @@
 // The browser's tree tabs: "Application" (0.0), "Designer" (0.5) and "My presets" (1.0).
 #pragma once
 
-#include "gui/controls/QelCustomControl.h"
+#include "gui/controls/QelHorizontalSwitch.h"
 
-// Drawn and handled by itself; realised as a horizontal switch's view (kind 4).
-class QelPresetMenuGroupSwitch : public QelCustomControl {
+// A three-position horizontal switch without a bitmap that draws and handles its items itself.
+class QelPresetMenuGroupSwitch : public QelHorizontalSwitch {
 public:
+    // The strip and the browser redraw their controls from outside.
+    using QelBaseControl::redraw;
+
     QelPresetMenuGroupSwitch(const QelRect& rect, int32_t tag);
 
     void setViewSize(const QelRect& rect) override;
@@ -17,7 +20,6 @@ public:
     int32_t onMouseExited(QelPoint& where, QelButtonState& buttons) override;
     bool onWheel(QelPoint& where, const float& distance, QelButtonState& buttons) override;
 
-    void redraw();
 
     // 0 to 2, -1 over no tab.
     int32_t hoverButton = -1;
