@@ -1,6 +1,7 @@
 // Filmstrip frame layout and frame selection, safe for empty strips.
 #include "gui/controls/QelFilmstrip.h"
 
+#include "gui/controls/QelBaseControl.h"
 #include "gui/engine/QelBitmap.h"
 
 #include <cmath>
@@ -35,9 +36,5 @@ int32_t QelFilmstrip::frameOf(double value) const
 {
     if (frameCount <= 1)
         return 0;
-    if (!(value >= 0.0))
-        value = 0.0;
-    else if (value > 1.0)
-        value = 1.0;
-    return static_cast<int32_t>((frameCount - 1) * value + 0.5);
+    return static_cast<int32_t>((frameCount - 1) * qelLimitUnit(value) + 0.5);
 }
