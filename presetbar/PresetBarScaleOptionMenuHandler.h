@@ -1,0 +1,41 @@
+// The zoom button's pop-up menu: its handler (an invisible button that owns the menu) and the menu's look.
+#pragma once
+
+#include "gui/controls/QelCustomizableOptionMenu.h"
+#include "gui/controls/QelCustomizableOptionMenuPackageHandler.h"
+
+class PresetBarScaleMenuButton;
+
+// The menu of zoom steps: a dark translucent background and separators above "Increase 5%" and "Close".
+class PresetBarScaleOptionMenu : public QelCustomizableOptionMenu {
+public:
+    using QelCustomizableOptionMenu::QelCustomizableOptionMenu;
+    // Tells its handler, which may outlive it when the frame takes the views down.
+    ~PresetBarScaleOptionMenu() override;
+
+    void draw(QelDrawContext* context) override;
+};
+
+class PresetBarScaleOptionMenuHandler : public QelCustomizableOptionMenuPackageHandler {
+public:
+    // Item ids besides the percentages.
+    static constexpr int32_t kCloseItem = 0;
+    static constexpr int32_t kIncreaseItem = 11;
+    static constexpr int32_t kDecreaseItem = 12;
+
+    using QelCustomizableOptionMenuPackageHandler::QelCustomizableOptionMenuPackageHandler;
+    ~PresetBarScaleOptionMenuHandler() override = default;
+
+    // The zoom button glows while the menu is open.
+    void openMenu() override;
+    // Also the menu's choice: a percentage zooms and closes, the 5 % steps zoom and keep the menu open,
+    // "Close" (or no choice) only closes.
+    void closeMenu() override;
+    QelCustomizableOptionMenu* newMenu() override;
+
+    void addItem(const char* text, int32_t id) { getMenu()->addItem(text, id); }
+    // The list and the click catchers are going with their layer: their views delete them.
+    void forgetPackageControls();
+
+    PresetBarScaleMenuButton* zoomButton = nullptr;
+};

@@ -1,0 +1,147 @@
+// Preset strip pictures: the browser on each tab, the configuration menu and the zoom menu, rendered
+// headless through the strip over a small window, in a temporary home with a few user presets.
+#include "platform/guikit/Frame.h"
+#include "platform/guikit/HeadlessPlatformFrame.h"
+#include "presets/QelPresetManager.h"
+#include "presetbar/PresetBarTags.h"
+#include "tools/presetbardemo/StripWindow.h"
+
+#include <cairo/cairo.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Kelvorn::presetbardemo::StripWindow;
+namespace fs = std::filesystem;
+
+int usage()
+{
+    std::fprintf(stderr, "usage: vt_presetbar_demo --browser OUT.png | --config OUT.png | --zoom-menu OUT.png\n");
+    return 2;
+}
+
+// A private home with two user presets, so that My presets has something to show; removed at exit.
+class DemoHome {
+public:
+    DemoHome()
+    {
+        char pattern[] = "/tmp/vt-presetbar-demo-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        root = made != nullptr ? made : "";
+        if (root.empty())
+            return;
+        setenv("HOME", root.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (root / ".config").c_str(), 1);
+        fs::create_directories(root / "Documents");
+    }
+    ~DemoHome()
+    {
+        std::error_code error;
+        if (!root.empty())
+            fs::remove_all(root, error);
+    }
+    fs::path root;
+};
+
+void click(StripWindow& window, double x, double y, int32_t buttons = 2)
+{
+    window.getPlatform()->click(window.windowX(x), window.windowY(y), buttons);
+    window.tick();
+}
+
+// The browser on one tab, with a preset chosen so that the photo shows its designer.
+cairo_surface_t* renderBrowserTab(StripWindow& window, int32_t tab)
+{
+    // Tabs: the browser's first row, a third of the width each.
+    const double tabX = 4.0 + (StripWindow::kProductWidth - 8.0) * 0.333 * (tab + 0.5);
+    click(window, tabX, 15.0);
+    if (tab != 2)
+        click(window, 100.0, 31.0 + 14.0 + 20.0 * 3);   // a category or designer folder
+    click(window, 201.0 + 100.0, 31.0 + 14.0 + 20.0 * 2); // the third preset
+    window.getPlatform()->mouseMove(window.windowX(300.0), window.windowY(31.0 + 14.0 + 20.0 * 4));
+    window.tick();
+    window.getFrame()->invalidateAll();
+    window.getFrame()->idle();
+    cairo_surface_t* source = window.getFrame()->getBackBuffer();
+    cairo_surface_flush(source);
+    const int w = cairo_image_surface_get_width(source), h = cairo_image_surface_get_height(source);
+    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(copy);
+    cairo_set_source_surface(cr, source, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return copy;
+}
+
+int writeBrowser(const std::string& path)
+{
+    StripWindow window;
+    window.getManager()->saveUserPreset("Warm Tape Echo");
+    window.getManager()->saveUserPreset("Dub Space");
+    click(window, 245.0, -52.0 + 13.0); // the preset name opens the browser
+    std::vector<cairo_surface_t*> tabs;
+    for (int32_t tab = 0; tab < 3; ++tab)
+        tabs.push_back(renderBrowserTab(window, tab));
+    const int w = cairo_image_surface_get_width(tabs[0]), h = cairo_image_surface_get_height(tabs[0]);
+    constexpr int kGap = 8;
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, 3 * h + 2 * kGap);
+    cairo_t* cr = cairo_create(sheet);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    for (size_t k = 0; k < tabs.size(); ++k) {
+        cairo_set_source_surface(cr, tabs[k], 0, double(k) * (h + kGap));
+        cairo_paint(cr);
+        cairo_surface_destroy(tabs[k]);
+    }
+    cairo_destroy(cr);
+    const bool written = cairo_surface_write_to_png(sheet, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(sheet);
+    return written ? 0 : 1;
+}
+
+int writeConfig(const std::string& path)
+{
+    StripWindow window;
+    click(window, 1177.0, -52.0 + 14.0); // the configuration button
+    window.getPlatform()->mouseMove(window.windowX(StripWindow::kProductWidth / 2.0 + 100.0), window.windowY(65.0));
+    window.tick();
+    return window.writePng(path) ? 0 : 1;
+}
+
+int writeZoomMenu(const std::string& path)
+{
+    StripWindow window;
+    click(window, 32.0, -52.0 + 14.0); // the zoom button opens its menu
+    window.getPlatform()->mouseMove(window.windowX(40.0), window.windowY(-52.0 + 27.0 + 26.0 + 4.0 + 20.0 * 7 + 10.0));
+    window.tick();
+    return window.writePng(path) ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+        return usage();
+    const std::string mode = argv[1], path = argv[2];
+    DemoHome home;
+    int result = 2;
+    if (mode == "--browser")
+        result = writeBrowser(path);
+    else if (mode == "--config")
+        result = writeConfig(path);
+    else if (mode == "--zoom-menu")
+        result = writeZoomMenu(path);
+    else
+        return usage();
+    if (result == 0)
+        std::printf("wrote %s\n", path.c_str());
+    else
+        std::fprintf(stderr, "could not write %s\n", path.c_str());
+    return result;
+}
