@@ -10,6 +10,7 @@
 #include "gui/controls/QelInvisibleKnob.h"
 #include "gui/controls/QelOnOffButton.h"
 #include "gui/controls/QelOptionMenu.h"
+#include "gui/controls/QelSideChainBar.h"
 #include "gui/controls/QelSiteLinkButton.h"
 #include "gui/controls/QelTextEdit.h"
 #include "gui/controls/QelTextLabelKick.h"
@@ -147,7 +148,9 @@ TEST_F(EditorConstruction, ContainersLieAtTheirPlacesAndOnlyTheShownOnesAreAttac
     }
     // Stacking order on the content, lowest first; the About page is built but waits detached.
     const auto& children = window.content()->getChildren();
+    ASSERT_NE(editor().sideChainBar, nullptr);
     std::vector<Kelvorn::guikit::View*> expected = {kitViewOf(editor().mainContainer),
+                                                    kitViewOf(editor().sideChainBar->getBarContainer()),
                                                     kitViewOf(editor().extensionsContainer),
                                                     kitViewOf(editor().readoutContainer),
                                                     kitViewOf(editor().readoutGlassContainer)};
