@@ -18,7 +18,12 @@ QelVST3EditorWrapper::QelVST3EditorWrapper(QelVST3ControllerWrapper* controller,
     pushParameters();
 }
 
-QelVST3EditorWrapper::~QelVST3EditorWrapper() = default;
+QelVST3EditorWrapper::~QelVST3EditorWrapper()
+{
+    // A host that releases the view without removing it: the frame and everything in it go now.
+    if (frame != nullptr)
+        close();
+}
 
 QelVST3ControllerWrapper* QelVST3EditorWrapper::getQelController() const
 {

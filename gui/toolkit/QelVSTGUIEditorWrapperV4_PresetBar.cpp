@@ -67,7 +67,8 @@ QelViewContainer* QelVSTGUIEditorWrapperV4_PresetBar::createFrameViewContainer(c
         return nullptr;
     auto* view = new CQelViewContainer(toKitRect(rect));
     view->setMouseableArea(toKitRect(rect));
-    return new CQelViewContainerWrapper(this, view, this, true);
+    frameContainers.push_back(std::make_unique<CQelViewContainerWrapper>(this, view, this, true));
+    return frameContainers.back().get();
 }
 
 void QelVSTGUIEditorWrapperV4_PresetBar::addViewContainer(QelViewContainer* container)
@@ -150,10 +151,16 @@ bool QelVSTGUIEditorWrapperV4_PresetBar::open(void* parent, const char* platform
 
 void QelVSTGUIEditorWrapperV4_PresetBar::close()
 {
-    QelVSTGUIEditorWrapperV2::close();
+    // The bar lets go first (its pop-up objects may point into its views), then its hidden pop-ups go,
+    // then the frame with everything it shows.
     QelPresetBarEditor::close();
     presetMenuOpen = false;
     configMenuOpen = false;
+    for (const auto& container : frameContainers)
+        if (guikit::View* view = container->getView(); view != nullptr && view->getParentView() == nullptr)
+            view->forget();
+    QelVSTGUIEditorWrapperV2::close();
+    frameContainers.clear();
 }
 
 } // namespace Kelvorn

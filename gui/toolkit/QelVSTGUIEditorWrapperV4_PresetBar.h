@@ -5,7 +5,12 @@
 #include "gui/toolkit/QelVSTGUIEditorWrapperV2.h"
 #include "presetbar/QelPresetBarEditor.h"
 
+#include <memory>
+#include <vector>
+
 namespace Kelvorn {
+
+class CQelViewContainerWrapper;
 
 class QelVSTGUIEditorWrapperV4_PresetBar : public QelVSTGUIEditorWrapperV2, public QelPresetBarEditor {
 public:
@@ -44,6 +49,11 @@ protected:
     int32_t productHeight() const;
 
     bool zoomResizing = false;
+
+private:
+    // The bar's containers: the window made them and deletes them when the frame closes (the bar only
+    // forgets its pointers); a pop-up's view that is not shown then goes too.
+    std::vector<std::unique_ptr<CQelViewContainerWrapper>> frameContainers;
 };
 
 } // namespace Kelvorn

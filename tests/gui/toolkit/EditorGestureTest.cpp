@@ -145,11 +145,11 @@ TEST_F(EditorGestureTest, HintsChangedElsewhereAreBroadcastUntilTheBarTakesThem)
     const auto broadcasts = [&] {
         return std::count(product->parameters.begin(), product->parameters.end(), std::make_pair(int32_t{143}, 0.0));
     };
-    tick(2);
-    EXPECT_EQ(broadcasts(), 2);
-    view->setHintsState(false);
-    tick(2);
-    EXPECT_EQ(broadcasts(), 2);
+    tick();
+    EXPECT_EQ(broadcasts(), 1);
+    EXPECT_EQ(view->getHintsState(), 0) << "the preset bar took the new value";
+    tick(3);
+    EXPECT_EQ(broadcasts(), 1) << "so the broadcast stops";
     gHintsEnabled = saved;
 }
 

@@ -6,6 +6,7 @@
 #include "gui/toolkit/QelFrame.h"
 #include "platform/guikit/ViewContainer.h"
 #include "presets/GlobalSettings.h"
+#include "presets/QelPresetManager.h"
 
 #include <cmath>
 
@@ -173,7 +174,9 @@ TEST_F(EditorWindowTest, MousePositionIsInProductPixelsBelowTheStrip)
 TEST_F(EditorWindowTest, ReopeningKeepsTheZoomAndThePresetManager)
 {
     openView();
+    // The zoom command: the window's zoom, then the stored setting.
     view->setZoom(1.5);
+    controller->getPresetManager()->setZoom(1.5);
     view->removed();
     view->manager = nullptr; // what the bar's close may leave behind
     openView();
