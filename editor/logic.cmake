@@ -1,0 +1,7 @@
+# The product editor's pure logic: value entry, read-out digits, meter ballistics, nudge repeat timing.
+add_library(vt_editor_logic STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/ValueEntry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DelayReadout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeadroomBallistics.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NudgeAutoRepeat.cpp)
+target_link_libraries(vt_editor_logic PUBLIC vt_parameters vt_warnings)
