@@ -5,6 +5,5 @@ target_link_libraries(vt_editor_layout PUBLIC vt_warnings)
 # The product editor: its object, open and close, layout, About page, extensions panel, tooltips, note menus.
 add_library(vt_editor STATIC
   ${CMAKE_CURRENT_LIST_DIR}/QelVantorTavine_v2Editorr.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/QelEditorOpenClose.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/QelEditorBehaviourStandIn.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/QelEditorOpenClose.cpp)
 target_link_libraries(vt_editor PUBLIC vt_warnings vt_editor_layout vt_gui_engine vt_gui_statics vt_parameters vt_os_clock)
