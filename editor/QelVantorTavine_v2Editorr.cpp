@@ -2,6 +2,7 @@
 #include "editor/QelVantorTavine_v2Editorr.h"
 
 #include "editor/EditorTag.h"
+#include "editor/EditorViewOwnership.h"
 #include "gui/engine/QelMasterGraphicalEngine.h"
 #include "gui/engine/QelViewContainer.h"
 #include "gui/resources/GuiStatics.h"
@@ -59,7 +60,9 @@ QelVantorTavine_v2Editorr::QelVantorTavine_v2Editorr(QelMasterGraphicalEngine* e
     tempoReadoutTick = blinkTick = peakMeterTick = meterResetTick = now();
 }
 
-QelVantorTavine_v2Editorr::~QelVantorTavine_v2Editorr() { close(); }
+// The window closes the GUI before it deletes the editor; what an unclosed opening still holds without a
+// view goes with the ownership record.
+QelVantorTavine_v2Editorr::~QelVantorTavine_v2Editorr() = default;
 
 uint32_t QelVantorTavine_v2Editorr::now() const { return clock->nowMs(); }
 

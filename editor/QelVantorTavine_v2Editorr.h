@@ -6,7 +6,10 @@
 #include "parameters/NoteTables.h"
 
 #include <cstdint>
+#include <memory>
 
+class EditorControlMaker;
+class EditorViewOwnership;
 class QelConfigMenu2waySwitch;
 class QelEditBoxAnimKnob;
 class QelEditBoxAnimKnobWithStateBacklight;
@@ -208,5 +211,24 @@ public:
     QelSiteLinkButton* siteLinkButton;                // tag 111
 
 private:
+    // Steps of open.
+    void createFonts();
+    void releaseFonts();
+    QelViewContainer* makeContainer(int32_t which, QelViewContainer* parent);
+    void buildNudgeClusters(EditorControlMaker& make);
+    void buildAboutPage(EditorControlMaker& make);
+    void buildSideChainPanel();
+    void buildLfoPanels(EditorControlMaker& make);
+    void buildMainPanel(EditorControlMaker& make);
+    void buildExtensionsPanel(EditorControlMaker& make);
+    void buildReadout(EditorControlMaker& make);
+
     const Kelvorn::TickClock* clock;
+    // Everything the current opening made, until close hands it to the window.
+    std::unique_ptr<EditorViewOwnership> owned;
+    // open's own references to its fonts: text fields, About title, About texts, value boxes.
+    QelFont* textFieldFont = nullptr;
+    QelFont* titleFont = nullptr;
+    QelFont* aboutTextFont = nullptr;
+    QelFont* valueBoxFont = nullptr;
 };
