@@ -5,7 +5,6 @@
 #include "gui/engine/QelEngineView.h"
 #include "parameters/ParameterTable.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -14,8 +13,6 @@ constexpr int32_t kTwentiethsTag = 36;
 constexpr double kTwentieths = 20.0;
 // Steps of a continuous parameter for the wheel.
 constexpr double kContinuousSteps = 1000.0;
-
-double limitUnit(double v) { return std::clamp(v, 0.0, 1.0); }
 
 } // namespace
 
@@ -64,15 +61,6 @@ void QelAnimKnob::redrawKnob()
         engineView->invalidate();
 }
 
-void QelAnimKnob::resetKnob()
-{
-    beginEdit();
-    value = getDefaultValue();
-    notifyValueChanged();
-    endEdit();
-    redrawKnob();
-}
-
 void QelAnimKnob::startDrag(const QelPoint& where, QelButtonState buttons)
 {
     startValue = value;
@@ -93,7 +81,7 @@ double QelAnimKnob::dragValue(const QelPoint& where, QelButtonState buttons)
         valuePerPixel = newPerPixel;
         startButtons = buttons;
     }
-    return limitUnit(startValue + delta * valuePerPixel);
+    return qelLimitUnit(startValue + delta * valuePerPixel);
 }
 
 int32_t QelAnimKnob::onMouseDown(QelPoint& where, QelButtonState& buttons)
@@ -101,7 +89,7 @@ int32_t QelAnimKnob::onMouseDown(QelPoint& where, QelButtonState& buttons)
     if ((buttons & kQelLeftButton) == 0)
         return kQelMouseNotHandled;
     if ((buttons & (kQelControl | kQelAlt | kQelDoubleClick)) != 0) {
-        resetKnob();
+        resetToDefault();
         return kQelMouseIgnored;
     }
     beginEdit();
@@ -134,7 +122,7 @@ void QelAnimKnob::wheelTurn(float distance, QelButtonState buttons)
         d = -1.0;
     const double step = wheelStep * ((buttons & kQelShift) != 0 ? fineWheelFactor : 1.0);
     beginEdit();
-    value = limitUnit(value + d * step);
+    value = qelLimitUnit(value + d * step);
     notifyValueChanged();
     endEdit();
     redrawKnob();

@@ -44,8 +44,6 @@ protected:
     void startDrag(const QelPoint& where, QelButtonState buttons);
     // Follows a drag move; the rate changes without a jump when the modifiers change. Returns the new value.
     double dragValue(const QelPoint& where, QelButtonState buttons);
-    // Stores the default value inside an edit bracket, reports and redraws.
-    void resetKnob();
     // The wheel turn of the knob: one notch steps once, a smaller distance steps by its fraction.
     void wheelTurn(float distance, QelButtonState buttons);
     // Redraws the knob (and what a derived knob shows with it).

@@ -212,7 +212,7 @@ int32_t QelEditBoxAnimKnob::boxPress(QelPoint& where, QelButtonState& buttons)
         view->releaseFocus();
     // The control key belongs to the editor's value entry here: only Alt or a double click reset.
     if ((buttons & (kQelAlt | kQelDoubleClick)) != 0) {
-        resetKnob();
+        resetToDefault();
         return kQelMouseIgnored;
     }
     beginEdit();

@@ -52,7 +52,7 @@ int32_t QelInvisibleKnob::onMouseDown(QelPoint& where, QelButtonState& buttons)
     direction = 1.0;
     if ((buttons & kQelAlt) != 0 && altResets) {
         resetDone = true;
-        resetKnob();
+        resetToDefault();
         dragging = false;
         return kQelMouseIgnored;
     }

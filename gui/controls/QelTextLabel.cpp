@@ -72,6 +72,18 @@ void QelTextLabel::setFontColor(const QelColor& color)
     fontColor = color;
 }
 
+void QelTextLabel::setFont(QelFont* newFont)
+{
+    if (newFont == nullptr)
+        return;
+    newFont->remember();
+    if (font != nullptr)
+        font->forget();
+    font = newFont;
+    if (engineView != nullptr)
+        static_cast<QelEngineTextEdit*>(engineView)->setFont(font);
+}
+
 void QelTextLabel::setScale(double factor)
 {
     QelBaseControl::setScale(factor);

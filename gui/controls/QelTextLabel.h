@@ -17,6 +17,8 @@ public:
     // Keeps at most 255 characters.
     void setText(const char* text);
     void setFontColor(const QelColor& color);
+    // Null is ignored; the label keeps one reference to its font and passes it to its view.
+    void setFont(QelFont* font);
 
     const char* getText() const { return text; }
     const QelColor& getFontColor() const { return fontColor; }

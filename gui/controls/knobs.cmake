@@ -1,6 +1,5 @@
 # Knobs: filmstrip knobs, edit-box knobs, the encoder and the invisible knob.
 add_library(vt_gui_controls_knobs STATIC
-  ${CMAKE_CURRENT_LIST_DIR}/QelFilmstrip.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QelAnimKnob.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QelEditBoxAnimKnob.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QelEditBoxAnimKnobWithStateBacklight.cpp
