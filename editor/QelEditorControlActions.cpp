@@ -6,12 +6,12 @@
 #include "editor/EditorTag.h"
 #include "editor/EditorViewOps.h"
 #include "editor/NoteSteps.h"
-#include "editor/SideChainForwarding.h"
 #include "gui/controls/QelEncoder.h"
 #include "gui/controls/QelInvisibleKnob.h"
 #include "gui/controls/QelKickButton_v2.h"
 #include "gui/controls/QelOnOffButton.h"
 #include "gui/controls/QelOptionMenu.h"
+#include "gui/controls/QelSideChainBar.h"
 #include "gui/controls/QelTextEdit.h"
 #include "gui/controls/QelWebLink.h"
 #include "gui/engine/QelEngineTextEdit.h"
@@ -278,7 +278,8 @@ void QelVantorTavine_v2Editorr::valueChanged(int32_t tag, double value)
     case kSideChainMonitor:
     case 66: // the side-chain panel's INTERNAL and EXTERNAL buttons
     case 67:
-        forwardSideChainControl(sideChainBar, tag, value);
+        if (sideChainBar != nullptr)
+            sideChainBar->controlChanged(tag, value);
         break;
     case kTagDelayDown:
     case kTagDelayUp:

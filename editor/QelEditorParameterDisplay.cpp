@@ -7,7 +7,6 @@
 #include "editor/EditorTag.h"
 #include "editor/EditorViewOps.h"
 #include "editor/HeadroomBallistics.h"
-#include "editor/SideChainForwarding.h"
 #include "gui/controls/QelEncoder.h"
 #include "gui/controls/QelHorizontalSwitch.h"
 #include "gui/controls/QelHorizontalSwitch_ReturnToFirstPosition.h"
@@ -17,6 +16,7 @@
 #include "gui/controls/QelMovieMeter.h"
 #include "gui/controls/QelOnOffButton.h"
 #include "gui/controls/QelOnOffButtonWithBacklight.h"
+#include "gui/controls/QelSideChainBar.h"
 #include "gui/controls/QelTextEdit.h"
 #include "gui/engine/QelMasterGraphicalEngine.h"
 #include "gui/resources/GuiStatics.h"
@@ -254,7 +254,8 @@ void QelVantorTavine_v2Editorr::parameterChanged(int32_t id, double v)
     case kSideChainPresentOut:
     case kSideChainLevelLOut:
     case kSideChainLevelROut:
-        forwardSideChainValue(sideChainBar, id, v);
+        if (sideChainBar != nullptr)
+            sideChainBar->updateValue(id, v);
         break;
     case kNoteViewStyle:
         brenmarNoteView = roundedState(v) != 0;
