@@ -1,0 +1,5 @@
+# The editor's behaviour through the headless editor window: display, control actions, idle, value entry.
+vt_add_test(NAME test_editor_behaviour
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/EditorParameterDisplayTest.cpp
+  LIBS vt_headless_editor_window vt_guikit_font_leaks)
