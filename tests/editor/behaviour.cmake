@@ -3,4 +3,5 @@ vt_add_test(NAME test_editor_behaviour
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/EditorParameterDisplayTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EditorControlActionsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EditorIdleTest.cpp
   LIBS vt_headless_editor_window vt_guikit_font_leaks)
