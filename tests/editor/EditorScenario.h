@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,6 +80,23 @@ protected:
         Kelvorn::guikit::Key enter;
         enter.virt = Kelvorn::guikit::VirtualKey::Enter;
         input().key(enter);
+    }
+
+    // Every begin of an edit the window saw has its end, in order, per tag.
+    void expectEveryBeginEnded()
+    {
+        std::vector<std::string> open;
+        for (const std::string& g : window.editGestures) {
+            if (g.rfind("begin ", 0) == 0) {
+                open.push_back(g.substr(6));
+            } else if (g.rfind("end ", 0) == 0) {
+                auto it = std::find(open.begin(), open.end(), g.substr(4));
+                EXPECT_NE(it, open.end()) << "end without begin: " << g;
+                if (it != open.end())
+                    open.erase(it);
+            }
+        }
+        EXPECT_TRUE(open.empty()) << "begins left open: " << open.size();
     }
 
     static bool attached(QelBaseControl* control)

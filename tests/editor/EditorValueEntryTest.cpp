@@ -46,6 +46,7 @@ TEST_F(DelayEntry, TypedMillisecondsAreSentAndTheFieldCloses)
     EXPECT_FALSE(attached(e.delayTextEdit));
     tick();
     EXPECT_DOUBLE_EQ(e.delayValue, 500.0 / 9600.0);
+    expectEveryBeginEnded();
 }
 
 TEST_F(DelayEntry, RefusedTextResendsTheDelayUnchanged)
@@ -165,6 +166,7 @@ TEST_F(ValueEntry, ValueBoxesTakeTypedValues)
         getParameterValueText(c.id, edits[0].second, text);
         EXPECT_STREQ(knob->getValueBox()->getText(), text);
     }
+    expectEveryBeginEnded();
 }
 
 TEST_F(ValueEntry, RefusedBoxEntryShowsTheValueTextAgain)
