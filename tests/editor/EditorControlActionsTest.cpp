@@ -238,7 +238,7 @@ TEST_F(NoteMenus, ReadoutKnobOpensTheShortListAndSendsTheChoice)
     EXPECT_EQ(titles[0], "1/4");
     EXPECT_EQ(titles[1], "---------------");
     EXPECT_TRUE(takeEdits().empty());
-    EXPECT_TRUE(window.writePng(picturePath("editor-note-menu.png")));
+    savePicture("editor-clock-mode.png");
 
     input().choosePopupEntry(entryIndex("1/2"));
     EXPECT_EQ(takeEdits(), (Edits{{kDelayNote, 30 * kRow}}));

@@ -45,7 +45,7 @@ TEST_F(EditorIdle, ReadoutShowsMillisecondsAndTheTempoWithCtrl)
         EXPECT_EQ(shownDigits(e), c.digits);
         EXPECT_EQ(e.bpmLabel->getValue(), 0.0);
     }
-    EXPECT_TRUE(window.writePng(picturePath("editor-readout-14400.png")));
+    savePicture("editor-readout-14400.png");
 
     // Ctrl brings up the tempo and the tempo knob in the read-out's place.
     e.parameterChanged(kTempoOut, 0.0125); // 125 BPM from the host
@@ -55,7 +55,7 @@ TEST_F(EditorIdle, ReadoutShowsMillisecondsAndTheTempoWithCtrl)
     EXPECT_EQ(e.bpmLabel->getValue(), 1.0);
     EXPECT_TRUE(attached(e.tempoKnob));
     EXPECT_FALSE(attached(e.delayReadoutKnob));
-    EXPECT_TRUE(window.writePng(picturePath("editor-readout-tempo.png")));
+    savePicture("editor-readout-tempo.png");
 
     // Released: one more tick of tempo, then the delay again once 500 ms have passed.
     window.mouseButtons = 0;
@@ -103,7 +103,7 @@ TEST_F(EditorIdle, NoteReadoutInMusicAndHardwareStyleAndBlinkingPastTheLongestDe
     EXPECT_EQ(shownDigits(e), (QelReadoutDigits{B, 1, B, B, 4}));
     EXPECT_EQ(e.dottedLabel->getValue(), 1.0);
     EXPECT_EQ(e.tripletLabel->getValue(), 0.0);
-    EXPECT_TRUE(window.writePng(picturePath("editor-readout-dotted.png")));
+    savePicture("editor-readout-dotted.png");
     window.performParameterEdit(kNoteViewStyle, 1.0); // hardware style: the real 3/8, no label
     tick();
     EXPECT_EQ(shownDigits(e), (QelReadoutDigits{B, 3, B, B, 8}));

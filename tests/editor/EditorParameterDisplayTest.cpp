@@ -74,6 +74,7 @@ TEST_F(ParameterDisplay, GlobalModeSwapsKnobsButtonsLampsAndIndicators)
     EXPECT_FALSE(attached(e.sensitivityButton));
     for (QelMovieMeter* indicator : e.globalIndicators)
         EXPECT_EQ(indicator->getValue(), 1.0);
+    savePicture("editor-global.png");
 
     e.parameterChanged(kGlobal, 0.4);
     EXPECT_FALSE(e.globalMode);
@@ -97,7 +98,7 @@ TEST_F(ParameterDisplay, LfoSyncSwapsTheRateAndNotePanelsAndLightsTheOffsetKnob)
     EXPECT_TRUE(e.lfoNotePanel->isAttached());
     EXPECT_FALSE(e.lfoRatePanel->isAttached());
     EXPECT_EQ(e.lfoOffsetKnob->getState(), 1);
-    EXPECT_TRUE(window.writePng(picturePath("editor-lfo-sync.png")));
+    savePicture("editor-lfo-sync.png");
 
     e.parameterChanged(kLfoSync, 0.0);
     EXPECT_TRUE(e.lfoRatePanel->isAttached());

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,11 +106,15 @@ protected:
         return control != nullptr && control->getEngineView() != nullptr && control->getEngineView()->isAttached();
     }
 
-    // Where pictures of the scenarios go: $VT_SOURCE_DIR/out, or ./out.
-    static std::string picturePath(const std::string& name)
+    // With VT_EDITOR_PICTURES set to a folder, writes the editor as it stands there as PNG (for looking at the
+    // scenarios); otherwise does nothing, so that test runs write no files.
+    void savePicture(const std::string& name)
     {
-        const char* root = std::getenv("VT_SOURCE_DIR");
-        return std::string(root != nullptr ? root : ".") + "/out/" + name;
+        const char* folder = std::getenv("VT_EDITOR_PICTURES");
+        if (folder == nullptr || folder[0] == '\0')
+            return;
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(window.writePng(std::string(folder) + "/" + name));
     }
 
     DrivenClock clock;

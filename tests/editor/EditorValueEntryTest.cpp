@@ -39,7 +39,7 @@ TEST_F(DelayEntry, TypedMillisecondsAreSentAndTheFieldCloses)
     ASSERT_TRUE(attached(e.delayTextEdit));
     EXPECT_STREQ(e.delayTextEdit->getText(), "250");
     EXPECT_TRUE(takeEdits().empty());
-    EXPECT_TRUE(window.writePng(picturePath("editor-delay-entry.png")));
+    savePicture("editor-delay-entry.png");
 
     typeAndEnter("500");
     EXPECT_EQ(takeEdits(), (Edits{{kDelayTime, 500.0 / 9600.0}}));
