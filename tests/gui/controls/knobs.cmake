@@ -1,0 +1,5 @@
+# Knobs, the owner-drawn menu and the side-chain strip, driven through the headless frame.
+vt_add_test(NAME test_gui_controls_knobs
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/KnobsTest.cpp
+  LIBS vt_gui_controls_knobs vt_gui_toolkit_views vt_gui_statics vt_guikit_font_leaks)
