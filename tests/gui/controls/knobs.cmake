@@ -7,3 +7,7 @@ vt_add_test(NAME test_gui_controls_menu
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MenuTest.cpp
   LIBS vt_gui_controls_menu vt_gui_toolkit_views vt_gui_statics vt_guikit_font_leaks)
+vt_add_test(NAME test_gui_controls_sidechain
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/SideChainTest.cpp
+  LIBS vt_gui_controls_sidechain vt_gui_toolkit_views vt_gui_statics vt_guikit_font_leaks)
