@@ -33,7 +33,7 @@ void QelTextEdit::setText(const char* newText)
     if (settingText)
         return;
     settingText = true;
-    // The view may hand over its own text, which its setText frees: take a copy first.
+    // The text may be the view's own, which the view's setText replaces and frees: copy it first.
     char copy[kTextSize];
     qelCopyText(copy, kTextSize, newText);
     if (engineView != nullptr)
