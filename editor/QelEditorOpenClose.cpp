@@ -5,6 +5,7 @@
 #include "editor/EditorLayout.h"
 #include "editor/EditorTag.h"
 #include "editor/EditorViewOwnership.h"
+#include "gui/controls/QelSideChainBar.h"
 #include "gui/controls/QelTextEdit.h"
 #include "gui/engine/QelMasterGraphicalEngine.h"
 #include "gui/engine/QelViewContainer.h"
@@ -84,13 +85,27 @@ void QelVantorTavine_v2Editorr::open()
     blankDelayDigits();
 }
 
-void QelVantorTavine_v2Editorr::buildSideChainPanel() {}
+void QelVantorTavine_v2Editorr::buildSideChainPanel()
+{
+    // The strip's 20 pixels lie below the main panel.
+    sideChainBar = new QelSideChainBar(engine);
+    sideChainBar->build(static_cast<int32_t>(panelRect.getWidth()), static_cast<int32_t>(panelRect.getHeight()));
+}
 
 void QelVantorTavine_v2Editorr::close()
 {
     if (owned != nullptr) {
+        // The strip's two containers go to the window with the rest (its monitoring layer may be detached).
+        if (sideChainBar != nullptr) {
+            owned->adoptContainer(sideChainBar->getBarContainer(), nullptr);
+            owned->adoptContainer(sideChainBar->getOverlayContainer(), nullptr);
+        }
         owned->handOver(engine);
         owned.reset();
+    }
+    if (sideChainBar != nullptr) {
+        sideChainBar->forgetControls();
+        delete sideChainBar;
     }
     releaseFonts();
     clearControlPointers();

@@ -50,7 +50,7 @@ bool HeadlessEditorWindow::loadFactoryPreset(int32_t index, std::string* name)
 
 HeadlessEditorWindow::~HeadlessEditorWindow() { close(); }
 
-void HeadlessEditorWindow::open(double zoom)
+void HeadlessEditorWindow::open(double zoom, bool pushValues)
 {
     close();
     const QelRect& r = productEditor->editorRect;
@@ -65,7 +65,7 @@ void HeadlessEditorWindow::open(double zoom)
     contentView->setMouseableArea(size);
     frame->addView(contentView);
     productEditor->open();
-    for (int32_t id = 0; id < kParameterTableSize; ++id)
+    for (int32_t id = 0; pushValues && id < kParameterTableSize; ++id)
         productEditor->parameterChanged(id, values[static_cast<size_t>(id)]);
 }
 

@@ -37,8 +37,9 @@ public:
 
     // The controller's values of ids 0..37 become those of a factory preset (0..131); false for "Init".
     bool loadFactoryPreset(int32_t index, std::string* name = nullptr);
-    // Opens the frame at the zoom, the editor's GUI, then pushes every id 0..114 as the window does.
-    void open(double zoom = 1.0);
+    // Opens the frame at the zoom, the editor's GUI, then pushes every id 0..114 as the window does
+    // (pushValues false leaves the GUI as open made it).
+    void open(double zoom = 1.0, bool pushValues = true);
     // Closes the editor's GUI, then the frame, which destroys every view in it.
     void close();
     bool isOpen() const { return frame != nullptr; }
