@@ -2,6 +2,7 @@
 // and settings folder, with a driven undo clock; clicks and wheel steps go through the kit frame.
 #pragma once
 
+#include "gui/controls/QelWebLink.h"
 #include "platform/guikit/HeadlessPlatformFrame.h"
 #include "platform/os/TickClock.h"
 #include "presets/GlobalSettings.h"
@@ -26,13 +27,15 @@ public:
 // Points in product-area coordinates: the strip lies at y -52 .. 0.
 inline double stripY(double y) { return y - 52.0; }
 
-// The GUI globals a previous test may have changed, back at their load-time defaults.
+// The GUI globals a previous test may have changed, back at their load-time defaults; web links open nothing.
 struct DefaultGuiGlobals {
     DefaultGuiGlobals()
     {
         gZoomPercent = 100;
         gHintsEnabled = 1;
+        setWebLinkOpener([](const char*) {});
     }
+    ~DefaultGuiGlobals() { setWebLinkOpener(nullptr); }
 };
 
 class StripScenario : public ::testing::Test {
