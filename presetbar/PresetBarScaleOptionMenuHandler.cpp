@@ -2,7 +2,9 @@
 #include "presetbar/PresetBarScaleOptionMenuHandler.h"
 
 #include "gui/engine/QelDrawContext.h"
+#include "gui/engine/QelViewContainer.h"
 #include "presets/GlobalSettings.h"
+#include "presetbar/PresetBarDrawing.h"
 #include "presetbar/PresetBarScaleMenuButton.h"
 
 namespace {
@@ -50,6 +52,18 @@ void PresetBarScaleOptionMenuHandler::forgetPackageControls()
     for (QelCustomizableOptionMenuMouseCatcher*& catcher : catchers)
         catcher = nullptr;
     isOpen = false;
+}
+
+int32_t PresetBarScaleOptionMenu::onMouseDown(QelPoint& where, QelButtonState& buttons)
+{
+    auto* handler = dynamic_cast<PresetBarScaleOptionMenuHandler*>(packageHandler);
+    PresetBarScaleMenuButton* button = handler != nullptr ? handler->zoomButton : nullptr;
+    if ((buttons & kQelDoubleClick) && button != nullptr && container != nullptr && button->getContainer() != nullptr) {
+        QelPoint onButton = button->getContainer()->windowToLocal(container->localToWindow(where));
+        if (rectContains(button->getRect(), onButton))
+            return button->onMouseDown(onButton, buttons);
+    }
+    return QelCustomizableOptionMenu::onMouseDown(where, buttons);
 }
 
 QelCustomizableOptionMenu* PresetBarScaleOptionMenuHandler::newMenu()

@@ -14,6 +14,9 @@ public:
     ~PresetBarScaleOptionMenu() override;
 
     void draw(QelDrawContext* context) override;
+    // The second press of a double click on the zoom button lands beside the menu it opened: it goes to
+    // the button (100 %), everything else to the menu.
+    int32_t onMouseDown(QelPoint& where, QelButtonState& buttons) override;
 };
 
 class PresetBarScaleOptionMenuHandler : public QelCustomizableOptionMenuPackageHandler {

@@ -4,11 +4,11 @@
 #include "gui/engine/QelDrawContext.h"
 #include "gui/engine/QelEngineView.h"
 #include "gui/resources/GuiStatics.h"
+#include "presets/FactoryBank.h"
 #include "presets/QelPresetTree.h"
 #include "presets/QelUserPresetFolder.h"
 #include "presetbar/PresetBarColors.h"
 #include "presetbar/PresetBarDrawing.h"
-#include "presetbar/QelPresetColumns.h"
 
 #include <cmath>
 #include <filesystem>
@@ -25,8 +25,17 @@ constexpr const char* kNoFolderTooltip = "Error while locating the preset file";
 
 std::string folderName(int32_t tree, int32_t folder)
 {
-    char name[QelPresetMenuBottomTextInfo::kTextSize] = {};
-    getPresetFolderName(tree, folder, name, sizeof name);
+    const QelPresetFolder* found = getPresetFolder(tree, folder);
+    return found != nullptr ? found->name : std::string();
+}
+
+// A user file's whole name, or the factory preset's name.
+std::string entryName(const QelPresetEntry& entry)
+{
+    if (entry.factoryIndex < 0)
+        return entry.fileName;
+    char name[kPresetNameSize + 1] = {};
+    getFactoryPreset(entry.factoryIndex, nullptr, name, nullptr);
     return name;
 }
 
@@ -63,9 +72,7 @@ void QelPresetMenuBottomTextInfo::compose()
                 const int32_t fileFolder = folder == 0 ? found->folder : folder;
                 if (fileFolder > 0 && fileFolder != kMainPresetFolderSlot)
                     tooltipText += "/" + folderName(tree, fileFolder);
-                char name[kTextSize * 4];
-                getBrowserEntryName(tree, folder, entry, name, sizeof name);
-                tooltipText += "/" + std::string(name) + ".qel";
+                tooltipText += "/" + entryName(*found) + ".qel";
             }
         }
     }

@@ -1,5 +1,6 @@
 // Preset strip pictures: the browser on each tab, the configuration menu and the zoom menu, rendered
 // headless through the strip over a small window, in a temporary home with a few user presets.
+#include "gui/controls/QelWebLink.h"
 #include "platform/guikit/Frame.h"
 #include "platform/guikit/HeadlessPlatformFrame.h"
 #include "presets/QelPresetManager.h"
@@ -60,10 +61,11 @@ cairo_surface_t* renderBrowserTab(StripWindow& window, int32_t tab)
     // Tabs: the browser's first row, a third of the width each.
     const double tabX = 4.0 + (StripWindow::kProductWidth - 8.0) * 0.333 * (tab + 0.5);
     click(window, tabX, 15.0);
+    // Cells are 20 pixels high from 4 pixels below the columns' top (31).
     if (tab != 2)
-        click(window, 100.0, 31.0 + 14.0 + 20.0 * 3);   // a category or designer folder
-    click(window, 201.0 + 100.0, 31.0 + 14.0 + 20.0 * 2); // the third preset
-    window.getPlatform()->mouseMove(window.windowX(300.0), window.windowY(31.0 + 14.0 + 20.0 * 4));
+        click(window, 100.0, 35.0 + 20.0 * 1 + 10.0); // the first category or designer folder
+    click(window, 301.0, 35.0 + 20.0 * (tab == 2 ? 0 : 2) + 10.0);
+    window.getPlatform()->mouseMove(window.windowX(300.0), window.windowY(35.0 + 20.0 * 4 + 10.0));
     window.tick();
     window.getFrame()->invalidateAll();
     window.getFrame()->idle();
@@ -122,12 +124,16 @@ int writeZoomMenu(const std::string& path)
     return window.writePng(path) ? 0 : 1;
 }
 
+void openNoLink(const char*) {}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc != 3)
         return usage();
+    // A picture never starts a browser.
+    setWebLinkOpener(openNoLink);
     const std::string mode = argv[1], path = argv[2];
     DemoHome home;
     int result = 2;
