@@ -79,6 +79,23 @@ TEST_F(EditorGestureTest, ControlsThatAreNoParameterSendNothingToTheHost)
     EXPECT_EQ(product->parameters.back(), std::make_pair(int32_t{kPresetMenuOpened}, 1.0)) << "echo";
 }
 
+TEST_F(EditorGestureTest, HostWheelAndKeysReachTheViewUnderThePointer)
+{
+    openView();
+    EXPECT_EQ(view->onWheel(1.0f), kResultFalse) << "the pointer is nowhere yet";
+    platform().mouseMove(wx(50), wy(50));
+    EXPECT_EQ(view->onWheel(1.0f), kResultTrue);
+    expectBalanced(handler.calls, controller);
+    EXPECT_FALSE(handler.calls.empty());
+    EXPECT_EQ(view->onKeyDown('a', 0, 0), kResultFalse) << "no text field has the focus";
+
+    Vst::IParameterFinder* finder = nullptr;
+    ASSERT_EQ(view->queryInterface(Vst::IParameterFinder::iid, reinterpret_cast<void**>(&finder)), kResultOk);
+    Vst::ParamID found = 0;
+    EXPECT_EQ(finder->findParameter(10, 10, found), kResultFalse);
+    finder->release();
+}
+
 TEST_F(EditorGestureTest, AnEditOutsideAGestureGetsItsOwnBracket)
 {
     openView();
