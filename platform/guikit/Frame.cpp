@@ -165,7 +165,7 @@ void Frame::idle()
     for (const Rect& r : damaged)
         windowRect = {std::min(windowRect.left, r.left), std::min(windowRect.top, r.top),
                       std::max(windowRect.right, r.right), std::max(windowRect.bottom, r.bottom)};
-    constexpr size_t kMaxSeparateRects = 8;
+    constexpr size_t kMaxSeparateRects = 64;
     if (damaged.size() > kMaxSeparateRects)
         damaged = {windowRect};
 
