@@ -81,11 +81,15 @@ int32_t QelHorizontalSlider::onMouseMoved(QelPoint& where, QelButtonState& butto
             if (shift)
                 dx *= fineFactor;
             const double v = value - dx;
-            // Past an end the handle waits there until the mouse comes back: lastX stays.
-            if (v < 0.0) {
-                value = 0.0;
-            } else if (v > 1.0) {
-                value = 1.0;
+            if (v < 0.0 || v > 1.0) {
+                // Past an end the handle waits there until the mouse comes back to the point where it was
+                // gripped: that point moves with the handle (not in fine mode, where the mouse runs ahead of
+                // the handle anyway), so a fast drag past the end cannot leave it beside the handle and make
+                // the next move snap the handle back to where the mouse was.
+                const double before = value;
+                value = v < 0.0 ? 0.0 : 1.0;
+                if (!shift)
+                    lastX = static_cast<float>(lastX + (value - before) * travel);
             } else {
                 value = v;
                 lastX = static_cast<float>(x);

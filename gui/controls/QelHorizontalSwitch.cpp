@@ -20,9 +20,20 @@ int32_t QelHorizontalSwitch::positionAt(double x) const
     return static_cast<int32_t>((x - rect.left) / segmentWidth);
 }
 
-void QelHorizontalSwitch::measureSegments()
+bool QelHorizontalSwitch::openPress(QelButtonState buttons, int32_t& result)
 {
+    if ((buttons & kQelLeftButton) == 0) {
+        result = kQelMouseNotHandled;
+        return false;
+    }
+    if ((buttons & (kQelControl | kQelAlt)) != 0) {
+        resetToDefault();
+        result = kQelMouseIgnored;
+        return false;
+    }
     segmentWidth = static_cast<double>(static_cast<int32_t>(rect.getWidth())) / positions;
+    beginEdit();
+    return true;
 }
 
 void QelHorizontalSwitch::draw(QelDrawContext* context)
@@ -35,14 +46,9 @@ void QelHorizontalSwitch::draw(QelDrawContext* context)
 
 int32_t QelHorizontalSwitch::onMouseDown(QelPoint& where, QelButtonState& buttons)
 {
-    if ((buttons & kQelLeftButton) == 0)
-        return kQelMouseNotHandled;
-    if ((buttons & (kQelControl | kQelAlt)) != 0) {
-        resetToDefault();
-        return kQelMouseIgnored;
-    }
-    measureSegments();
-    beginEdit();
+    int32_t result = kQelMouseHandled;
+    if (!openPress(buttons, result))
+        return result;
     return onMouseMoved(where, buttons);
 }
 

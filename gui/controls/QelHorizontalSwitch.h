@@ -22,8 +22,9 @@ public:
 protected:
     // The position under x (in the container's coordinates) with the current segment width.
     int32_t positionAt(double x) const;
-    // segmentWidth from the rectangle's whole pixels.
-    void measureSegments();
+    // The start of both presses: not handled (2) without the left button, a reset (3) with Ctrl or Alt;
+    // otherwise measures the segments, opens the gesture and returns true (result untouched).
+    bool openPress(QelButtonState buttons, int32_t& result);
 
     int32_t positions;
     double segmentWidth = 0.0;

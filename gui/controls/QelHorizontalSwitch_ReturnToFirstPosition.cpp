@@ -10,14 +10,9 @@ QelHorizontalSwitch_ReturnToFirstPosition::QelHorizontalSwitch_ReturnToFirstPosi
 
 int32_t QelHorizontalSwitch_ReturnToFirstPosition::onMouseDown(QelPoint& where, QelButtonState& buttons)
 {
-    if ((buttons & kQelLeftButton) == 0)
-        return kQelMouseNotHandled;
-    if ((buttons & (kQelControl | kQelAlt)) != 0) {
-        resetToDefault();
-        return kQelMouseIgnored;
-    }
-    measureSegments();
-    beginEdit();
+    int32_t result = kQelMouseHandled;
+    if (!openPress(buttons, result))
+        return result;
     // Exact comparison: a selected position holds exactly k / (positions - 1).
     if (static_cast<double>(positionAt(where.x)) / (positions - 1) == value) {
         value = 0.0;

@@ -49,3 +49,34 @@ int32_t QelKickButton::onMouseExited(QelPoint&, QelButtonState&)
     redraw();
     return kQelMouseHandled;
 }
+
+int32_t QelKickButton::repeatPress(QelButtonState buttons, double& speedFactor, bool& shiftHeld, double controlSpeed)
+{
+    pressed = true;
+    value = 1.0;
+    shiftHeld = (buttons & kQelShift) != 0;
+    speedFactor = (buttons & kQelControl) != 0 ? controlSpeed : 1.0;
+    notifyValueChanged();
+    redraw();
+    return kQelMouseHandled;
+}
+
+int32_t QelKickButton::repeatRelease(bool& shiftHeld)
+{
+    shiftHeld = false;
+    value = 0.0;
+    pressed = false;
+    notifyValueChanged();
+    redraw();
+    return kQelMouseHandled;
+}
+
+void QelKickButton::repeatWheel(QelButtonState buttons, double& speedFactor, bool& shiftHeld, double wheelValue)
+{
+    speedFactor = (buttons & kQelControl) != 0 ? kControlSpeedFactor : 1.0;
+    shiftHeld = (buttons & kQelShift) != 0;
+    value = wheelValue;
+    notifyValueChanged();
+    value = 0.0;
+    redraw();
+}

@@ -24,6 +24,13 @@ protected:
     // Frame 0 normal, 1 hovered, 2 pressed, each frameHeight pixels high.
     void drawFrame(QelDrawContext* context, int32_t frame);
 
+    // The repeating buttons (nudge and hot spot) keep a speed factor and the Shift key with each press and
+    // wheel notch, and report their release too. controlSpeed: the speed factor while Ctrl is held.
+    int32_t repeatPress(QelButtonState buttons, double& speedFactor, bool& shiftHeld, double controlSpeed);
+    int32_t repeatRelease(bool& shiftHeld);
+    // Reports wheelValue, then returns to 0.0 silently; the turn's direction is not used.
+    void repeatWheel(QelButtonState buttons, double& speedFactor, bool& shiftHeld, double wheelValue);
+
     int32_t frameHeight;
     bool hover = false;
     bool pressed = false;

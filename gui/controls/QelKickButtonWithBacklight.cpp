@@ -31,24 +31,10 @@ int32_t QelKickButtonWithBacklight::onMouseDown(QelPoint&, QelButtonState& butto
 {
     if ((buttons & kQelLeftButton) == 0)
         return kQelMouseIgnored;
-    pressed = true;
-    value = 1.0;
-    shiftHeld = (buttons & kQelShift) != 0;
-    speedFactor = (buttons & kQelControl) != 0 ? kControlSpeedFactor : 1.0;
-    notifyValueChanged();
-    redraw();
-    return kQelMouseHandled;
+    return repeatPress(buttons, speedFactor, shiftHeld, kControlSpeedFactor);
 }
 
-int32_t QelKickButtonWithBacklight::onMouseUp(QelPoint&, QelButtonState&)
-{
-    shiftHeld = false;
-    value = 0.0;
-    pressed = false;
-    notifyValueChanged();
-    redraw();
-    return kQelMouseHandled;
-}
+int32_t QelKickButtonWithBacklight::onMouseUp(QelPoint&, QelButtonState&) { return repeatRelease(shiftHeld); }
 
 int32_t QelKickButtonWithBacklight::onMouseEntered(QelPoint&, QelButtonState&)
 {
@@ -66,11 +52,6 @@ int32_t QelKickButtonWithBacklight::onMouseExited(QelPoint&, QelButtonState&)
 
 bool QelKickButtonWithBacklight::onWheel(QelPoint&, const float&, QelButtonState& buttons)
 {
-    speedFactor = (buttons & kQelControl) != 0 ? kControlSpeedFactor : 1.0;
-    shiftHeld = (buttons & kQelShift) != 0;
-    value = kWheelValue;
-    notifyValueChanged();
-    value = 0.0;
-    redraw();
+    repeatWheel(buttons, speedFactor, shiftHeld, kWheelValue);
     return true;
 }

@@ -24,25 +24,12 @@ int32_t QelKickButton_v2::onMouseDown(QelPoint&, QelButtonState& buttons)
 {
     if ((buttons & kQelLeftButton) == 0)
         return kQelMouseIgnored;
-    pressed = true;
     pressTime = lastRepeatTime = tickClock->nowMs();
-    value = 1.0;
-    speedFactor = 1.0;
-    shiftHeld = (buttons & kQelShift) != 0;
-    notifyValueChanged();
-    redraw();
-    return kQelMouseHandled;
+    // A press is always a plain step: Ctrl does not speed up a nudge.
+    return repeatPress(buttons, speedFactor, shiftHeld, 1.0);
 }
 
-int32_t QelKickButton_v2::onMouseUp(QelPoint&, QelButtonState&)
-{
-    shiftHeld = false;
-    value = 0.0;
-    pressed = false;
-    notifyValueChanged();
-    redraw();
-    return kQelMouseHandled;
-}
+int32_t QelKickButton_v2::onMouseUp(QelPoint&, QelButtonState&) { return repeatRelease(shiftHeld); }
 
 int32_t QelKickButton_v2::onMouseEntered(QelPoint&, QelButtonState&) { return kQelMouseHandled; }
 
@@ -50,12 +37,6 @@ int32_t QelKickButton_v2::onMouseExited(QelPoint&, QelButtonState&) { return kQe
 
 bool QelKickButton_v2::onWheel(QelPoint&, const float&, QelButtonState& buttons)
 {
-    // The direction of the turn is not used: the button's own direction is its tag.
-    speedFactor = (buttons & kQelControl) != 0 ? kControlSpeedFactor : 1.0;
-    shiftHeld = (buttons & kQelShift) != 0;
-    value = kWheelStepValue;
-    notifyValueChanged();
-    value = 0.0;
-    redraw();
+    repeatWheel(buttons, speedFactor, shiftHeld, kWheelStepValue);
     return true;
 }
