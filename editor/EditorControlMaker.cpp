@@ -186,7 +186,7 @@ QelEditBoxAnimKnobWithStateBacklight* EditorControlMaker::editBoxKnob(EditorCont
                                                           kKnobFrames, kKnobColumns, valueBoxOffset(row.image),
                                                           kValueBoxHeight);
     owned.adoptControl(knob, container);
-    owned.adoptControl(knob->getValueBox(), container);
+    owned.adoptControl(knob->getValueBox(), container, true);
     if (row.tooltip >= 0)
         knob->setTooltip(getControlTooltip(row.tooltip));
     knob->setDefaultValue(kKnobDefault);
@@ -208,7 +208,7 @@ QelEncoder* EditorControlMaker::encoder(EditorControl control, QelViewContainer*
     auto* knob = new QelEncoder(container, rect, rect, row.tag, row.editTag, bitmap, kEncoderFrames,
                                 kEncoderColumns, kEncoderValueBoxOffset, kEncoderValueBoxHeight);
     owned.adoptControl(knob, container);
-    owned.adoptControl(knob->getValueBox(), container);
+    owned.adoptControl(knob->getValueBox(), container, true);
     if (row.tooltip >= 0)
         knob->setTooltip(getControlTooltip(row.tooltip));
     knob->setDefaultValue(getParameterDefault(row.tag));
