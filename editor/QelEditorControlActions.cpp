@@ -3,8 +3,10 @@
 
 #include <cstdio>
 
+#include "editor/DelayReadout.h"
 #include "editor/EditorTag.h"
 #include "editor/EditorViewOps.h"
+#include "editor/StateRounding.h"
 #include "editor/NoteSteps.h"
 #include "gui/controls/QelEncoder.h"
 #include "gui/controls/QelInvisibleKnob.h"
@@ -19,8 +21,6 @@
 #include "parameters/ParameterId.h"
 
 namespace {
-
-int32_t roundedState(double v) { return static_cast<int32_t>(v + 0.5); }
 
 // Every user change goes to the host as a parameter edit, and comes back through parameterChanged.
 void send(QelVantorTavine_v2Editorr& e, int32_t id, double value)
@@ -95,8 +95,7 @@ void onDelayTimeKnob(QelVantorTavine_v2Editorr& e, double value)
     if (!doubleClicked && e.delayReadoutKnob != nullptr)
         doubleClicked = takeFlag(e.delayReadoutKnob->doubleClicked);
     if (doubleClicked) {
-        const double ms = e.x2Factor * e.delayValue * e.vcoFactor * 9600.0;
-        openNumberEntry(e, e.delayTextEdit, static_cast<int32_t>(ms + 0.5));
+        openNumberEntry(e, e.delayTextEdit, static_cast<int32_t>(delayMsFromKnobs(e.x2Factor, e.delayValue, e.vcoFactor)));
         return;
     }
     // Inf Repeat holds the buffer and clock mode sets the time by note: a drag changes nothing then.
@@ -160,7 +159,8 @@ void onTempoKnob(QelVantorTavine_v2Editorr& e, double value)
     if (e.hostTempoShown)
         return;
     if (e.tempoKnob != nullptr && takeFlag(e.tempoKnob->doubleClicked)) {
-        openNumberEntry(e, e.tempoTextEdit, static_cast<int32_t>(e.displayedTempo));
+        const double tempo = e.displayedTempo >= 0.0 && e.displayedTempo < 100000.0 ? e.displayedTempo : 0.0;
+        openNumberEntry(e, e.tempoTextEdit, static_cast<int32_t>(tempo));
         return;
     }
     if (e.infRepeat == 0)
