@@ -101,7 +101,7 @@ void onDelayTimeKnob(QelVantorTavine_v2Editorr& e, double value)
     // Inf Repeat holds the buffer and clock mode sets the time by note: a drag changes nothing then.
     if (e.infRepeat != 0 || e.clockMode != 0)
         return;
-    send(e, kDelayTime, value < 0.0 ? 0.0 : (value > 1.0 ? 1.0 : value));
+    send(e, kDelayTime, qelLimitUnit(value));
 }
 
 void onClockModeButton(QelVantorTavine_v2Editorr& e, double value)
@@ -123,7 +123,7 @@ void onDelayNudge(QelVantorTavine_v2Editorr& e, int32_t tag, double value)
     const double stepMs = value <= 0.75 ? 25.0 : 1.0;
     const double step = stepMs / (e.x2Factor * 9600.0);
     double next = e.delayValue + (tag == kTagDelayDown ? -step : step);
-    next = next < 0.0 ? 0.0 : (next > 1.0 ? 1.0 : next);
+    next = qelLimitUnit(next);
     send(e, kDelayTime, next);
 }
 
@@ -146,7 +146,7 @@ void onLfoNoteEncoder(QelVantorTavine_v2Editorr& e)
     // An encoder reports turns: half the pending turn moves the note value.
     double next = encoder->getValue() + encoder->pendingTurn / 2.0;
     encoder->pendingTurn = 0.0;
-    next = next < 0.0 ? 0.0 : (next > 1.0 ? 1.0 : next);
+    next = qelLimitUnit(next);
     encoder->setValue(next);
     send(e, kLfoNote, next);
 }
