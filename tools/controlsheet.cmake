@@ -5,6 +5,5 @@ target_link_libraries(vt_controlsheet_engine PUBLIC vt_gui_toolkit_views vt_warn
 add_executable(vt_controlsheet
   ${CMAKE_CURRENT_LIST_DIR}/controlsheet/ControlSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/controlsheet/main.cpp)
-target_link_libraries(vt_controlsheet PRIVATE vt_controlsheet_engine vt_gui_controls_knobs vt_gui_controls_menu
-  vt_gui_controls_sidechain vt_gui_controls_buttons vt_gui_controls_switches vt_gui_controls_meters vt_gui_statics
-  vt_guikit_font_leaks vt_warnings)
+target_link_libraries(vt_controlsheet PRIVATE vt_controlsheet_engine vt_controlsheet_a vt_gui_controls_knobs
+  vt_gui_controls_menu vt_gui_controls_sidechain vt_guikit_font_leaks vt_warnings)

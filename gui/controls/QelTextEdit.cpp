@@ -60,14 +60,7 @@ void QelTextEdit::setFontColor(const QelColor& color)
 
 void QelTextEdit::setFont(QelFont* newFont)
 {
-    if (newFont == nullptr)
-        return;
-    newFont->remember();
-    if (font != nullptr)
-        font->forget();
-    font = newFont;
-    if (engineView != nullptr)
-        static_cast<QelEngineTextEdit*>(engineView)->setFont(font);
+    qelReplaceTextFont(font, newFont, engineView);
 }
 
 void QelTextEdit::setFrameColor(const QelColor& color)

@@ -7,24 +7,9 @@
 #include "gui/controls/QelCustomizableOptionMenuPackageHandler.h"
 #include "gui/controls/QelEditBoxAnimKnobWithStateBacklight.h"
 #include "gui/controls/QelEncoder.h"
-#include "gui/controls/QelHorizontalSlider.h"
-#include "gui/controls/QelHorizontalSwitch.h"
-#include "gui/controls/QelHorizontalSwitch_ReturnToFirstPosition.h"
-#include "gui/controls/QelIndicatorLED.h"
 #include "gui/controls/QelInvisibleKnob.h"
-#include "gui/controls/QelKickButton.h"
-#include "gui/controls/QelKickButtonWithBacklight.h"
-#include "gui/controls/QelKickButton_v2.h"
-#include "gui/controls/QelLEDsMeter.h"
-#include "gui/controls/QelMovieMeter.h"
-#include "gui/controls/QelOnOffButton.h"
-#include "gui/controls/QelOnOffButtonWithBacklight.h"
 #include "gui/controls/QelSideChainBar.h"
-#include "gui/controls/QelSiteLinkButton.h"
-#include "gui/controls/QelTextEdit.h"
 #include "gui/controls/QelTextLabel.h"
-#include "gui/controls/QelTextLabelKick.h"
-#include "gui/engine/QelBitmap.h"
 #include "gui/resources/GuiStatics.h"
 #include "gui/toolkit/CQelViewContainer.h"
 #include "gui/toolkit/CQelViewContainerWrapper.h"
@@ -38,27 +23,31 @@ namespace Kelvorn::controlsheet {
 
 namespace {
 
-const QelColor kSheetColor{38, 38, 40, 255};
+const QelColor kSheetColor{36, 38, 44, 255};
 const QelColor kCaptionColor{170, 170, 170, 255};
 constexpr int32_t kNoTag = 200; // a tag outside the parameters: the controls start at 0
 constexpr int32_t kInputTag = 4;
 
-QelButtonState left = kQelLeftButton;
-QelPoint nowhere;
-
-void hoverOn(QelBaseControl* control) { control->onMouseEntered(nowhere, left); }
+void hoverOn(QelBaseControl* control)
+{
+    QelPoint nowhere;
+    QelButtonState none = 0;
+    control->onMouseEntered(nowhere, none);
+}
 
 } // namespace
 
 ControlSheet::ControlSheet(guikit::Frame* frame, guikit::HeadlessPlatformFrame* platform)
     : frame(frame), platform(platform)
 {
-    main = makeRegion({0, 0, kWidth, 392}, kSheetColor);
+    main = makeRegion({0, 0, kWidth, kKnobsHeight}, kSheetColor);
     addKnobs(main.area);
-    addButtons(main.area);
-    addSwitchesAndMeters(main.area);
-    addSideChain({0, 400, 600, kHeight});
-    addMenu({610, 400, kWidth, kHeight});
+    // Buttons, switches, slider, texts, LEDs and meters as their own showcase places them.
+    buttons = makeRegion({0, kKnobsHeight + kGap, kWidth, kKnobsHeight + kGap + kControlsAHeight}, kSheetColor);
+    placeButtonsSwitchesAndMeters(buttons.area);
+    const double bottom = kKnobsHeight + kControlsAHeight + 2 * kGap;
+    addSideChain({0, bottom, 600, kHeight});
+    addMenu({600 + kGap, bottom, kWidth, kHeight});
     frame->idle();
 }
 
@@ -128,104 +117,6 @@ void ControlSheet::addKnobs(QelViewContainer* area)
         if (i == 0)
             hoverOn(knob);
     }
-}
-
-void ControlSheet::addButtons(QelViewContainer* area)
-{
-    caption(area, 10, 92, 190, "On/off; backlit: hovered off, on");
-    caption(area, 200, 92, 140, "Kick: normal, hovered, pressed");
-    for (int32_t i = 0; i < 2; ++i) {
-        auto* button = new QelOnOffButton({10.0 + 48 * i, 108, 51.0 + 48 * i, 148}, kNoTag, gBitmap130.getBitmap());
-        button->setValue(i);
-        area->addControl(button);
-        auto* lit = new QelOnOffButtonWithBacklight({110.0 + 40 * i, 106, 141.0 + 40 * i, 153}, kNoTag,
-                                                    gBitmap12130.getBitmap());
-        lit->setValue(i);
-        area->addControl(lit);
-        if (i == 0)
-            hoverOn(lit);
-    }
-    for (int32_t i = 0; i < 3; ++i) {
-        auto* kick = new QelKickButton({200.0 + 44 * i, 108, 236.0 + 44 * i, 148}, kNoTag, gBitmap12138.getBitmap());
-        area->addControl(kick);
-        if (i >= 1)
-            hoverOn(kick);
-        if (i == 2)
-            kick->onMouseDown(nowhere, left);
-    }
-    caption(area, 340, 92, 120, "Nudge pressed; hot spot");
-    caption(area, 460, 92, 440, "Clickable text; link: normal, hovered");
-    auto* nudge = new QelKickButton_v2({340, 108, 376, 148}, kNoTag, gBitmap12139.getBitmap());
-    area->addControl(nudge);
-    nudge->onMouseDown(nowhere, left);
-    auto* spot = new QelKickButtonWithBacklight({390, 110, 450, 146}, kNoTag);
-    area->addControl(spot);
-    hoverOn(spot);
-    auto* text = new QelTextLabelKick({460, 120, 560, 136}, kNoTag, 1);
-    text->setText("CLICKABLE TEXT");
-    area->addControl(text);
-    for (int32_t i = 0; i < 2; ++i) {
-        auto* link = new QelSiteLinkButton({570.0 + 170 * i, 112, 730.0 + 170 * i, 140}, kNoTag);
-        area->addControl(link);
-        if (i == 1)
-            hoverOn(link);
-    }
-}
-
-void ControlSheet::addSwitchesAndMeters(QelViewContainer* area)
-{
-    caption(area, 10, 168, 510, "Four-way switch: first, last; returning switch at the third");
-    caption(area, 530, 168, 200, "Slider: min, mid, max");
-    const double switchValues[] = {0.0, 1.0};
-    for (int32_t i = 0; i < 2; ++i) {
-        auto* sw = new QelHorizontalSwitch({10.0 + 172 * i, 186, 173.0 + 172 * i, 226}, kNoTag,
-                                           gBitmap12160.getBitmap(), 4);
-        sw->setValue(switchValues[i]);
-        area->addControl(sw);
-    }
-    auto* returning = new QelHorizontalSwitch_ReturnToFirstPosition({354, 186, 517, 226}, kNoTag,
-                                                                    gBitmap12160.getBitmap(), 4);
-    returning->setValue(2.0 / 3.0);
-    area->addControl(returning);
-    for (int32_t i = 0; i < 3; ++i) {
-        auto* slider = new QelHorizontalSlider({530, 184.0 + 20 * i, 606, 200.0 + 20 * i}, kNoTag,
-                                               gBitmap99991.getBitmap());
-        slider->handleBitmap = gBitmap99990.getBitmap();
-        slider->handleBitmap->remember();
-        slider->handleWidth = slider->handleBitmap->getWidth();
-        slider->travel = 76.0 - slider->handleWidth;
-        slider->setValue(i * 0.5);
-        area->addControl(slider);
-    }
-
-    caption(area, 10, 250, 620, "LED at 0, 0.5, 1; LED meter at 0 to 1 in quarters; digits at 0.3, 0.7, 1; repeat lamp; text edit");
-    for (int32_t i = 0; i < 3; ++i) {
-        auto* led = new QelIndicatorLED({10.0 + 22 * i, 270, 24.0 + 22 * i, 286}, kNoTag, gBitmap12143.getBitmap(),
-                                        gBitmap12147.getBitmap(), QelPoint());
-        led->setValue(i * 0.5);
-        area->addControl(led);
-    }
-    for (int32_t i = 0; i < 5; ++i) {
-        auto* meter = new QelLEDsMeter({90.0 + 20 * i, 268, 101.0 + 20 * i, 330.5}, kNoTag, gBitmap12146.getBitmap());
-        meter->setValue(i * 0.25);
-        area->addControl(meter);
-    }
-    const double digitValues[] = {0.3, 0.7, 1.0};
-    for (int32_t i = 0; i < 3; ++i) {
-        auto* digit = new QelMovieMeter({200.0 + 24 * i, 270, 222.0 + 24 * i, 300}, kNoTag, gBitmap12140.getBitmap(), 11);
-        digit->setValue(digitValues[i]);
-        area->addControl(digit);
-    }
-    for (int32_t i = 0; i < 4; ++i) {
-        auto* lamp = new QelMovieMeter({290.0 + 18 * i, 270, 304.0 + 18 * i, 298}, kNoTag, gBitmap12144.getBitmap(), 4);
-        lamp->setValue(i / 3.0);
-        area->addControl(lamp);
-    }
-    auto* edit = new QelTextEdit({380, 272, 480, 290}, kNoTag, 1);
-    edit->setText("120.00 BPM");
-    edit->setFontColor({36, 36, 36, 255});
-    edit->setBackColor({215, 215, 215, 255});
-    area->addControl(edit);
 }
 
 void ControlSheet::addSideChain(const QelRect& rect)

@@ -3,6 +3,7 @@
 
 #include "gui/engine/QelColor.h"
 #include "gui/engine/QelRect.h"
+#include "tools/controlsheet/ControlsAShowcase.h"
 #include "tools/controlsheet/SheetEngine.h"
 
 #include <memory>
@@ -19,8 +20,12 @@ namespace Kelvorn::controlsheet {
 
 class ControlSheet {
 public:
-    static constexpr double kWidth = 940.0;  // unscaled pixels
-    static constexpr double kHeight = 560.0;
+    // Unscaled pixels: the knobs' band, the gap between bands, the strip and menu band at the bottom.
+    static constexpr double kKnobsHeight = 96.0;
+    static constexpr double kGap = 8.0;
+    static constexpr double kBottomHeight = 160.0;
+    static constexpr double kWidth = 940.0;
+    static constexpr double kHeight = kKnobsHeight + kControlsAHeight + kBottomHeight + 2 * kGap;
 
     // Builds the sheet in `frame` and puts its controls in their states; `platform` drives the hovers.
     ControlSheet(guikit::Frame* frame, guikit::HeadlessPlatformFrame* platform);
@@ -36,14 +41,13 @@ private:
     void caption(QelViewContainer* area, double x, double y, double width, const char* text);
 
     void addKnobs(QelViewContainer* area);
-    void addButtons(QelViewContainer* area);
-    void addSwitchesAndMeters(QelViewContainer* area);
     void addSideChain(const QelRect& rect);
     void addMenu(const QelRect& rect);
 
     guikit::Frame* frame;
     guikit::HeadlessPlatformFrame* platform;
     Region main;
+    Region buttons;
     Region sideChain;
     Region menu;
     std::unique_ptr<QelSideChainBar> bar;

@@ -302,5 +302,16 @@ TEST_F(Knobs, EditBoxTextsAreBoundedAndABoxClickTakesTheFocus)
     EXPECT_DOUBLE_EQ(knob->getValue(), 0.25);
 }
 
+TEST(KnobWithoutContainer, KeepsAndFreesItsOwnValueBox)
+{
+    // Never shown: the knob is the only owner of its box (the sanitizer build catches a leak or a double free).
+    QelEditBoxAnimKnobWithStateBacklight knob(nullptr, {0, 0, 43, 43}, {4, 4, 39, 39}, kInputTag, 1004,
+                                              gBitmap12121.getBitmap(), 299, 18, 43.0, 12.0);
+    knob.setValueAndText(kInputTag, 0.5);
+    knob.showEditBox(false);
+    knob.detach();
+    EXPECT_NE(knob.getValueBox(), nullptr);
+}
+
 } // namespace
 } // namespace Kelvorn::test
