@@ -2,6 +2,7 @@
 #include "editor/EditorControlMaker.h"
 
 #include "editor/ControlTooltips.h"
+#include "editor/EditorColors.h"
 #include "editor/EditorViewOwnership.h"
 #include "gui/controls/QelEditBoxAnimKnobWithStateBacklight.h"
 #include "gui/controls/QelEncoder.h"
@@ -23,14 +24,6 @@
 #include "parameters/ParameterTable.h"
 
 namespace {
-
-const QelColor kOpaqueBlack{0, 0, 0, 255};
-// Value-box text and the knobs' indicator.
-const QelColor kValueBoxText{160, 160, 160, 255};
-// Nearly transparent blue: the knobs' highlight colour.
-const QelColor kKnobBackground{44, 89, 153, 1};
-// The typed numbers over the read-out.
-const QelColor kNumberFieldRed{255, 0, 0, 255};
 
 // Edit-box knobs: one wheel notch moves 2 % of the range.
 constexpr double kKnobWheelStep = 0.02;
@@ -186,7 +179,7 @@ QelEditBoxAnimKnobWithStateBacklight* EditorControlMaker::editBoxKnob(EditorCont
                                                           kKnobFrames, kKnobColumns, valueBoxOffset(row.image),
                                                           kValueBoxHeight);
     owned.adoptControl(knob, container);
-    owned.adoptControl(knob->getValueBox(), container);
+    owned.adoptControl(knob->getValueBox(), container, true);
     if (row.tooltip >= 0)
         knob->setTooltip(getControlTooltip(row.tooltip));
     knob->setDefaultValue(kKnobDefault);
@@ -208,7 +201,7 @@ QelEncoder* EditorControlMaker::encoder(EditorControl control, QelViewContainer*
     auto* knob = new QelEncoder(container, rect, rect, row.tag, row.editTag, bitmap, kEncoderFrames,
                                 kEncoderColumns, kEncoderValueBoxOffset, kEncoderValueBoxHeight);
     owned.adoptControl(knob, container);
-    owned.adoptControl(knob->getValueBox(), container);
+    owned.adoptControl(knob->getValueBox(), container, true);
     if (row.tooltip >= 0)
         knob->setTooltip(getControlTooltip(row.tooltip));
     knob->setDefaultValue(getParameterDefault(row.tag));
@@ -239,7 +232,7 @@ QelOptionMenu* EditorControlMaker::noteMenu(EditorControl control, QelViewContai
 {
     return make<QelOptionMenu>(control, container, [](const EditorControlPlace& row, QelBitmap*) {
         auto* menu = new QelOptionMenu(rectOf(row), row.tag);
-        menu->setBackColor(kOpaqueBlack);
+        menu->setBackColor(kEditorOpaqueBlack);
         return menu;
     });
 }
@@ -253,7 +246,7 @@ QelTextEdit* EditorControlMaker::numberField(EditorControl control, QelViewConta
         field->setFontColor(kNumberFieldRed);
         field->setFrameColor(kNumberFieldRed);
         field->setText("0");
-        field->setBackColor(kOpaqueBlack);
+        field->setBackColor(kEditorOpaqueBlack);
         return field;
     });
 }

@@ -3,8 +3,10 @@
 
 #include <cstdio>
 
+#include "editor/DelayReadout.h"
 #include "editor/EditorTag.h"
 #include "editor/EditorViewOps.h"
+#include "editor/StateRounding.h"
 #include "editor/NoteSteps.h"
 #include "gui/controls/QelEncoder.h"
 #include "gui/controls/QelInvisibleKnob.h"
@@ -19,8 +21,6 @@
 #include "parameters/ParameterId.h"
 
 namespace {
-
-int32_t roundedState(double v) { return static_cast<int32_t>(v + 0.5); }
 
 // Every user change goes to the host as a parameter edit, and comes back through parameterChanged.
 void send(QelVantorTavine_v2Editorr& e, int32_t id, double value)
@@ -95,14 +95,13 @@ void onDelayTimeKnob(QelVantorTavine_v2Editorr& e, double value)
     if (!doubleClicked && e.delayReadoutKnob != nullptr)
         doubleClicked = takeFlag(e.delayReadoutKnob->doubleClicked);
     if (doubleClicked) {
-        const double ms = e.x2Factor * e.delayValue * e.vcoFactor * 9600.0;
-        openNumberEntry(e, e.delayTextEdit, static_cast<int32_t>(ms + 0.5));
+        openNumberEntry(e, e.delayTextEdit, static_cast<int32_t>(delayMsFromKnobs(e.x2Factor, e.delayValue, e.vcoFactor)));
         return;
     }
     // Inf Repeat holds the buffer and clock mode sets the time by note: a drag changes nothing then.
     if (e.infRepeat != 0 || e.clockMode != 0)
         return;
-    send(e, kDelayTime, value < 0.0 ? 0.0 : (value > 1.0 ? 1.0 : value));
+    send(e, kDelayTime, qelLimitUnit(value));
 }
 
 void onClockModeButton(QelVantorTavine_v2Editorr& e, double value)
@@ -124,7 +123,7 @@ void onDelayNudge(QelVantorTavine_v2Editorr& e, int32_t tag, double value)
     const double stepMs = value <= 0.75 ? 25.0 : 1.0;
     const double step = stepMs / (e.x2Factor * 9600.0);
     double next = e.delayValue + (tag == kTagDelayDown ? -step : step);
-    next = next < 0.0 ? 0.0 : (next > 1.0 ? 1.0 : next);
+    next = qelLimitUnit(next);
     send(e, kDelayTime, next);
 }
 
@@ -147,7 +146,7 @@ void onLfoNoteEncoder(QelVantorTavine_v2Editorr& e)
     // An encoder reports turns: half the pending turn moves the note value.
     double next = encoder->getValue() + encoder->pendingTurn / 2.0;
     encoder->pendingTurn = 0.0;
-    next = next < 0.0 ? 0.0 : (next > 1.0 ? 1.0 : next);
+    next = qelLimitUnit(next);
     encoder->setValue(next);
     send(e, kLfoNote, next);
 }
@@ -160,7 +159,8 @@ void onTempoKnob(QelVantorTavine_v2Editorr& e, double value)
     if (e.hostTempoShown)
         return;
     if (e.tempoKnob != nullptr && takeFlag(e.tempoKnob->doubleClicked)) {
-        openNumberEntry(e, e.tempoTextEdit, static_cast<int32_t>(e.displayedTempo));
+        const double tempo = e.displayedTempo >= 0.0 && e.displayedTempo < 100000.0 ? e.displayedTempo : 0.0;
+        openNumberEntry(e, e.tempoTextEdit, static_cast<int32_t>(tempo));
         return;
     }
     if (e.infRepeat == 0)

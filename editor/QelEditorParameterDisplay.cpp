@@ -6,6 +6,7 @@
 #include "editor/DelayReadout.h"
 #include "editor/EditorTag.h"
 #include "editor/EditorViewOps.h"
+#include "editor/StateRounding.h"
 #include "editor/HeadroomBallistics.h"
 #include "gui/controls/QelEncoder.h"
 #include "gui/controls/QelHorizontalSwitch.h"
@@ -25,9 +26,6 @@
 #include "presetbar/QelConfigMenu2waySwitch.h"
 
 namespace {
-
-// Rounding of a normalised value to a state: x + 0.5 truncated toward zero.
-int32_t roundedState(double v) { return static_cast<int32_t>(v + 0.5); }
 
 QelEditBoxAnimKnobWithStateBacklight* knobForParameter(const QelVantorTavine_v2Editorr& e, int32_t id)
 {

@@ -91,6 +91,12 @@ TEST_F(EditorConstruction, EveryControlOfTheTableIsBuiltAtItsPlaceWithItsTagImag
         }
         if (row.tooltip >= 0) {
             EXPECT_STREQ(control->getTooltip(), getControlTooltip(row.tooltip));
+            // The hint reaches the view that the window's idle shows it from.
+            std::string shown;
+            if (Kelvorn::guikit::View* view = Kelvorn::CQelViewContainerWrapper::kitViewOf(control)) {
+                EXPECT_TRUE(view->getAttribute(Kelvorn::guikit::kTooltipAttribute, shown));
+                EXPECT_STREQ(shown.c_str(), getControlTooltip(row.tooltip)); // stored with its terminator
+            }
         }
 
         QelViewContainer* container = containerOf(editor(), row.container);

@@ -372,11 +372,10 @@ TEST_F(ControlActions, PagesExtensionsWebLinkAndSideChain)
     EXPECT_EQ(opened[0], kMakerWebAddress);
 
     // The strip's buttons are forwarded to it; it sends the fixed mixes.
-    if (e.sideChainBar != nullptr) {
-        e.valueChanged(67, 1.0); // EXTERNAL
-        e.valueChanged(66, 1.0); // INTERNAL
-        EXPECT_EQ(takeEdits(), (Edits{{kSideChainIntExt, 1.0}, {kSideChainIntExt, 0.0}}));
-    }
+    ASSERT_NE(e.sideChainBar, nullptr);
+    e.valueChanged(67, 1.0); // EXTERNAL
+    e.valueChanged(66, 1.0); // INTERNAL
+    EXPECT_EQ(takeEdits(), (Edits{{kSideChainIntExt, 1.0}, {kSideChainIntExt, 0.0}}));
 
     for (int32_t tag : {-1, 34, 40, 54, 61, 79, 90, 107, 112, 500})
         e.valueChanged(tag, 1.0);

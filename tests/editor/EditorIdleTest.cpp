@@ -158,6 +158,18 @@ TEST_F(EditorIdle, X2AndInfRepeatShareOneLamp)
     EXPECT_NEAR(e.x2InfLamp->getValue(), 2.0 / 3.0, 1e-12);
 }
 
+TEST_F(EditorIdle, ReadoutWorksTheSameAtDoubleZoom)
+{
+    window.open(2.0);
+    QelVantorTavine_v2Editorr& e = editor();
+    window.performParameterEdit(kDelayClockMode, 1.0);
+    window.performParameterEdit(kDelayNote, 19.0 / 59.0); // "1/8 Dotted"
+    tick();
+    EXPECT_EQ(shownDigits(e), (QelReadoutDigits{B, 1, B, B, 8}));
+    EXPECT_EQ(e.dottedLabel->getValue(), 1.0);
+    savePicture("editor-readout-note-200.png");
+}
+
 TEST_F(EditorIdle, AboutPageStopsTheReadout)
 {
     QelVantorTavine_v2Editorr& e = editor();

@@ -9,7 +9,9 @@
 #include "gui/controls/QelLEDsMeter.h"
 #include "gui/controls/QelMovieMeter.h"
 #include "gui/controls/QelOnOffButton.h"
+#include "gui/controls/QelHorizontalSlider.h"
 #include "gui/controls/QelOnOffButtonWithBacklight.h"
+#include "gui/controls/QelSideChainBar.h"
 #include "gui/controls/QelTextEdit.h"
 #include "gui/engine/QelViewContainer.h"
 #include "parameters/ParameterId.h"
@@ -202,6 +204,19 @@ TEST_F(ParameterDisplay, PagesAndBrowserSize)
     EXPECT_EQ(window.editorHeight, 506);
     e.parameterChanged(kPresetMenuClosed, 1.0);
     EXPECT_EQ(window.editorHeight, 253);
+}
+
+TEST_F(ParameterDisplay, SideChainValuesGoToTheStrip)
+{
+    QelVantorTavine_v2Editorr& e = editor();
+    ASSERT_NE(e.sideChainBar, nullptr);
+    e.parameterChanged(kSideChainIntExt, 0.25);
+    EXPECT_DOUBLE_EQ(e.sideChainBar->getMixSlider()->getValue(), 0.25);
+    e.parameterChanged(kSideChainMonitor, 1.0);
+    EXPECT_TRUE(e.sideChainBar->isOverlayShown());
+    savePicture("editor-side-chain-monitor.png");
+    e.parameterChanged(kSideChainMonitor, 0.0);
+    EXPECT_FALSE(e.sideChainBar->isOverlayShown());
 }
 
 TEST_F(ParameterDisplay, ReportsWhileClosedOnlySetState)

@@ -62,12 +62,6 @@ protected:
         return out;
     }
 
-    // Centre of a control's rectangle in the product area (its container's origin added).
-    static void clickAt(Kelvorn::guikit::HeadlessPlatformFrame& p, double x, double y, int32_t modifiers = 0)
-    {
-        p.click(x, y, Kelvorn::guikit::kLeftButton | modifiers);
-    }
-
     // Replaces the text of the focused field and commits it with Enter.
     void typeAndEnter(const std::string& text)
     {
