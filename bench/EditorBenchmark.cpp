@@ -53,15 +53,7 @@ public:
         view->setZoom(zoom);
         tick(); // the first picture
     }
-    void close()
-    {
-        if (view == nullptr)
-            return;
-        view->removed();
-        view->setFrame(nullptr);
-        view->release();
-        view = nullptr;
-    }
+    void close() { Host::PlugFrameHost::closeView(view); }
     void tick() { view->onEditorTimer(); }
     guikit::HeadlessPlatformFrame& platform() { return *view->getHeadlessPlatform(); }
 
@@ -69,6 +61,27 @@ public:
     QelVST3EditorWrapper* view = nullptr;
     Host::PlugFrameHost host;
 };
+
+// First, before any other benchmark has decoded the images. Resident memory: what the first open editor adds (it decodes the images, which stay for the process),
+// and the growth over 20 further open/close cycles.
+void BM_OpenCloseCycles(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Session session;
+        const long before = residentKiB();
+        session.open();
+        const long open = residentKiB();
+        session.close();
+        const long closed = residentKiB();
+        for (int cycle = 0; cycle < 20; ++cycle) {
+            session.open();
+            session.close();
+        }
+        state.counters["first_editor_kib"] = static_cast<double>(open - before);
+        state.counters["growth_20_cycles_kib"] = static_cast<double>(residentKiB() - closed);
+    }
+}
+BENCHMARK(BM_OpenCloseCycles)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_IdleTick(benchmark::State& state)
 {
@@ -108,26 +121,6 @@ void BM_FullRedraw(benchmark::State& state)
 }
 BENCHMARK(BM_FullRedraw)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 
-// Resident memory: what the first open editor adds (it decodes the images, which stay for the process),
-// and the growth over 20 further open/close cycles.
-void BM_OpenCloseCycles(benchmark::State& state)
-{
-    for (auto _ : state) {
-        Session session;
-        const long before = residentKiB();
-        session.open();
-        const long open = residentKiB();
-        session.close();
-        const long closed = residentKiB();
-        for (int cycle = 0; cycle < 20; ++cycle) {
-            session.open();
-            session.close();
-        }
-        state.counters["first_editor_kib"] = static_cast<double>(open - before);
-        state.counters["growth_20_cycles_kib"] = static_cast<double>(residentKiB() - closed);
-    }
-}
-BENCHMARK(BM_OpenCloseCycles)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

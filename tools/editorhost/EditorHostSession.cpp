@@ -120,15 +120,7 @@ bool EditorHostSession::openEditor(std::string& error)
     return true;
 }
 
-void EditorHostSession::closeEditor()
-{
-    if (view == nullptr)
-        return;
-    view->removed();
-    view->setFrame(nullptr);
-    view->release();
-    view = nullptr;
-}
+void EditorHostSession::closeEditor() { PlugFrameHost::closeView(view); }
 
 void EditorHostSession::pumpHostEvents()
 {

@@ -14,6 +14,19 @@ namespace Kelvorn::Host {
 
 class PlugFrameHost : public Steinberg::IPlugFrame, public Steinberg::Linux::IRunLoop {
 public:
+    // Lets a view go as hosts do when its window closes: removed (when attached), the plug frame taken
+    // away, the host's reference released; view becomes null.
+    template <class View>
+    static void closeView(View*& view)
+    {
+        if (view == nullptr)
+            return;
+        view->removed(); // refused by a view that was never attached
+        view->setFrame(nullptr);
+        view->release();
+        view = nullptr;
+    }
+
     PlugFrameHost() = default;
     ~PlugFrameHost();
     PlugFrameHost(const PlugFrameHost&) = delete;

@@ -31,12 +31,7 @@ protected:
     }
     void TearDown() override
     {
-        if (view != nullptr) {
-            if (view->isAttached())
-                view->removed();
-            view->setFrame(nullptr);
-            view->release();
-        }
+        Kelvorn::Host::PlugFrameHost::closeView(view);
         controller->terminate();
         controller->release();
         Kelvorn::setProductEditorMaker(nullptr);

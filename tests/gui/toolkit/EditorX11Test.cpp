@@ -52,12 +52,7 @@ protected:
     }
     void TearDown() override
     {
-        if (view != nullptr) {
-            if (view->isAttached())
-                view->removed();
-            view->setFrame(nullptr);
-            view->release();
-        }
+        Kelvorn::Host::PlugFrameHost::closeView(view);
         if (controller != nullptr) {
             controller->terminate();
             controller->release();
