@@ -210,6 +210,22 @@ TEST_F(EditorWindowTest, ReopeningKeepsTheZoomAndThePresetManager)
     EXPECT_EQ(view->getUserData(), controller->getParametersController());
 }
 
+TEST_F(EditorWindowTest, FrameLevelContainersLieAboveTheProductAndKeepTheirViews)
+{
+    openView();
+    QelViewContainer* overlay = view->createFrameViewContainer(QelRect(0, 52, 600, 472));
+    ASSERT_NE(overlay, nullptr);
+    auto* kitView = static_cast<Kelvorn::CQelViewContainerWrapper*>(overlay)->getView();
+    overlay->addControl(new DragControl(QelRect(10, 10, 20, 20), 150));
+    view->addViewContainer(overlay);
+    EXPECT_EQ(view->getFrame()->getChildren().back(), kitView) << "above the content container";
+    EXPECT_FALSE(view->containsViewContainer(overlay)) << "not part of the product area";
+    view->removeViewContainer(overlay);
+    EXPECT_FALSE(view->getFrame()->isChild(kitView));
+    view->addViewContainer(overlay);
+    EXPECT_EQ(kitView->getChildren().size(), 1u) << "its views survive the round trip";
+}
+
 TEST_F(EditorWindowTest, OneFullRedrawEvery101Ticks)
 {
     openView();
