@@ -31,7 +31,12 @@ QelCustomizableOptionMenu::QelCustomizableOptionMenu(const QelRect& rect, int32_
     items.reserve(kMaxItems);
 }
 
-QelCustomizableOptionMenu::~QelCustomizableOptionMenu() { packageHandler = nullptr; }
+QelCustomizableOptionMenu::~QelCustomizableOptionMenu()
+{
+    if (packageHandler != nullptr)
+        packageHandler->menuDestroyed(this);
+    packageHandler = nullptr;
+}
 
 bool QelCustomizableOptionMenu::addItem(const char* text, int32_t id)
 {

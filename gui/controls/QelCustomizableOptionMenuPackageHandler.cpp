@@ -27,7 +27,8 @@ QelCustomizableOptionMenuPackageHandler::QelCustomizableOptionMenuPackageHandler
 {
 }
 
-// The list belongs to its view once added; a list never added is the handler's to delete.
+// The list belongs to its view once added (a list never added is the handler's to delete); the catchers
+// always belong to theirs. Whichever of list and handler goes first unlinks itself from the other.
 QelCustomizableOptionMenuPackageHandler::~QelCustomizableOptionMenuPackageHandler()
 {
     if (menu != nullptr) {
@@ -35,9 +36,12 @@ QelCustomizableOptionMenuPackageHandler::~QelCustomizableOptionMenuPackageHandle
         if (menu->getEngineView() == nullptr)
             delete menu;
     }
-    for (QelCustomizableOptionMenuMouseCatcher* catcher : catchers)
-        if (catcher != nullptr && catcher->getEngineView() == nullptr)
-            delete catcher;
+}
+
+void QelCustomizableOptionMenuPackageHandler::menuDestroyed(QelCustomizableOptionMenu* gone)
+{
+    if (menu == gone)
+        menu = nullptr;
 }
 
 QelMasterGraphicalEngine* QelCustomizableOptionMenuPackageHandler::engine() const

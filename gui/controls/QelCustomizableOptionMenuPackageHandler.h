@@ -31,6 +31,8 @@ public:
 
     // The list, made on first use.
     QelCustomizableOptionMenu* getMenu();
+    // Called by the list's destructor.
+    void menuDestroyed(QelCustomizableOptionMenu* menu);
     bool isMenuOpen() const { return isOpen; }
     const QelRect& getPackageRect() const { return packageRect; }
     const QelPoint& getAnchor() const { return anchor; }

@@ -63,6 +63,12 @@ QelEditBoxAnimKnob::QelEditBoxAnimKnob(DeferAttach, QelViewContainer* container,
     valueBox->textInset = QelPoint(0.0, 0.0);
 }
 
+QelEditBoxAnimKnob::~QelEditBoxAnimKnob()
+{
+    if (!boxHandedOver)
+        delete valueBox;
+}
+
 void QelEditBoxAnimKnob::attach()
 {
     showEditBox(showBox);
@@ -88,8 +94,8 @@ void QelEditBoxAnimKnob::showEditBox(bool show)
         return;
     showBox = show;
     if (show) {
-        if (ownerContainer != nullptr && !viewAttached(valueBox))
-            ownerContainer->addControl(valueBox);
+        if (ownerContainer != nullptr && !viewAttached(valueBox) && ownerContainer->addControl(valueBox))
+            boxHandedOver = true;
         if (QelEngineTextEdit* view = boxView(valueBox))
             view->releaseFocus();
     } else {

@@ -15,6 +15,8 @@ public:
     // boxHeight: the box's height in pixels.
     QelEditBoxAnimKnob(QelViewContainer* container, const QelRect& rect, int32_t tag, int32_t editTag,
                        QelBitmap* bitmap, int32_t frameCount, int32_t columns, double boxOffset, double boxHeight);
+    // Deletes the value box only when no container ever took it (then nothing else owns it).
+    ~QelEditBoxAnimKnob() override;
 
     void setValue(double value) override;
     void setScale(double factor) override;
@@ -65,6 +67,7 @@ protected:
     int32_t boxPress(QelPoint& where, QelButtonState& buttons);
 
     QelTextEdit* valueBox = nullptr;
+    bool boxHandedOver = false; // a container has taken the value box: its view owns it
     QelRect boxRect;
     QelRect knobRect;
     QelRect bitmapSize;

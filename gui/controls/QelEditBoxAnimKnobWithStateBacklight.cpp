@@ -40,13 +40,13 @@ QelEditBoxAnimKnobWithStateBacklight::QelEditBoxAnimKnobWithStateBacklight(
 
 void QelEditBoxAnimKnobWithStateBacklight::drawState(QelDrawContext* context)
 {
+    // Passed on only when it changes: each change makes the box's view draw again.
+    const QelColor& boxColor = state == 0 ? inactiveColor : activeColor;
+    if (valueBox != nullptr && !(valueBox->getFontColor() == boxColor))
+        valueBox->setFontColor(boxColor);
     if (state == 0) {
-        if (valueBox != nullptr)
-            valueBox->setFontColor(inactiveColor);
         context->setFillColor(kDimmedFill);
         context->drawEllipse(backlightRect, 1);
-    } else if (valueBox != nullptr) {
-        valueBox->setFontColor(activeColor);
     }
 }
 

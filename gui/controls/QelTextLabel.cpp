@@ -72,7 +72,7 @@ void QelTextLabel::setFontColor(const QelColor& color)
     fontColor = color;
 }
 
-void QelTextLabel::setFont(QelFont* newFont)
+void qelReplaceTextFont(QelFont*& font, QelFont* newFont, QelEngineView* view)
 {
     if (newFont == nullptr)
         return;
@@ -80,8 +80,13 @@ void QelTextLabel::setFont(QelFont* newFont)
     if (font != nullptr)
         font->forget();
     font = newFont;
-    if (engineView != nullptr)
-        static_cast<QelEngineTextEdit*>(engineView)->setFont(font);
+    if (view != nullptr)
+        static_cast<QelEngineTextEdit*>(view)->setFont(font);
+}
+
+void QelTextLabel::setFont(QelFont* newFont)
+{
+    qelReplaceTextFont(font, newFont, engineView);
 }
 
 void QelTextLabel::setScale(double factor)

@@ -40,6 +40,10 @@ void qelCopyText(char* destination, size_t size, const char* text);
 // A new font with one reference (the caller's, given back with forget).
 QelFont* qelCreateFont(const char* name, double size, int32_t style);
 
+// A text control's new font: null is ignored; the control keeps one reference to it and passes it to its
+// text view if any.
+void qelReplaceTextFont(QelFont*& font, QelFont* newFont, QelEngineView* view);
+
 // The zoom of a text control's font: the first call takes font as baseFont (with a reference of its own,
 // which the control's destructor gives back); then font becomes a new
 // font of baseFont's name at baseFont's size times factor (style 0), passed on to the text view if any.
