@@ -61,7 +61,7 @@ protected:
     }
     void clickTab(int32_t tab)
     {
-        const QelRect r = panel().groupSwitch->buttonRects[tab];
+        const QelRect r = panel().groupSwitch->tabRects[tab];
         click((r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0);
     }
 };
