@@ -2,6 +2,7 @@
 #include "editor/EditorControlMaker.h"
 
 #include "editor/ControlTooltips.h"
+#include "editor/EditorColors.h"
 #include "editor/EditorViewOwnership.h"
 #include "gui/controls/QelEditBoxAnimKnobWithStateBacklight.h"
 #include "gui/controls/QelEncoder.h"
@@ -23,14 +24,6 @@
 #include "parameters/ParameterTable.h"
 
 namespace {
-
-const QelColor kOpaqueBlack{0, 0, 0, 255};
-// Value-box text and the knobs' indicator.
-const QelColor kValueBoxText{160, 160, 160, 255};
-// Nearly transparent blue: the knobs' highlight colour.
-const QelColor kKnobBackground{44, 89, 153, 1};
-// The typed numbers over the read-out.
-const QelColor kNumberFieldRed{255, 0, 0, 255};
 
 // Edit-box knobs: one wheel notch moves 2 % of the range.
 constexpr double kKnobWheelStep = 0.02;
@@ -71,130 +64,106 @@ void EditorControlMaker::place(QelBaseControl* control, const EditorControlPlace
         container->removeControl(control);
 }
 
-QelOnOffButton* EditorControlMaker::onOffButton(EditorControl control, QelViewContainer* container)
+template <class Control, class Construct>
+Control* EditorControlMaker::make(EditorControl control, QelViewContainer* container, Construct construct)
 {
     const EditorControlPlace& row = controlPlace(control);
-    QelBitmap* bitmap = bitmapOf(row.image);
-    if (container == nullptr || bitmap == nullptr)
+    QelBitmap* image = row.image != 0 ? bitmapOf(row.image) : nullptr;
+    if (container == nullptr || (row.image != 0 && image == nullptr))
         return nullptr;
-    auto* button = new QelOnOffButton(rectOf(row), row.tag, bitmap);
-    applyTooltip(button, row);
-    place(button, row, container);
-    return button;
+    Control* made = construct(row, image);
+    applyTooltip(made, row);
+    place(made, row, container);
+    return made;
+}
+
+QelOnOffButton* EditorControlMaker::onOffButton(EditorControl control, QelViewContainer* container)
+{
+    return make<QelOnOffButton>(control, container, [](const EditorControlPlace& row, QelBitmap* image) {
+        return new QelOnOffButton(rectOf(row), row.tag, image);
+    });
 }
 
 QelOnOffButtonWithBacklight* EditorControlMaker::onOffButtonWithBacklight(EditorControl control,
                                                                           QelViewContainer* container)
 {
-    const EditorControlPlace& row = controlPlace(control);
-    QelBitmap* bitmap = bitmapOf(row.image);
-    if (container == nullptr || bitmap == nullptr)
-        return nullptr;
-    auto* button = new QelOnOffButtonWithBacklight(rectOf(row), row.tag, bitmap);
-    applyTooltip(button, row);
-    place(button, row, container);
-    return button;
+    return make<QelOnOffButtonWithBacklight>(control, container,
+                                             [](const EditorControlPlace& row, QelBitmap* image) {
+                                                 return new QelOnOffButtonWithBacklight(rectOf(row), row.tag, image);
+                                             });
 }
 
 QelKickButton* EditorControlMaker::kickButton(EditorControl control, QelViewContainer* container)
 {
-    const EditorControlPlace& row = controlPlace(control);
-    if (container == nullptr)
-        return nullptr;
-    auto* button = new QelKickButton(rectOf(row), row.tag, nullptr);
-    applyTooltip(button, row);
-    place(button, row, container);
-    return button;
+    return make<QelKickButton>(control, container, [](const EditorControlPlace& row, QelBitmap* image) {
+        return new QelKickButton(rectOf(row), row.tag, image);
+    });
 }
 
 QelKickButton_v2* EditorControlMaker::nudgeButton(EditorControl control, QelViewContainer* container)
 {
-    const EditorControlPlace& row = controlPlace(control);
-    QelBitmap* bitmap = bitmapOf(row.image);
-    if (container == nullptr || bitmap == nullptr)
-        return nullptr;
-    auto* button = new QelKickButton_v2(rectOf(row), row.tag, bitmap);
-    // The idle's auto-repeat compares the press time with the editor's own clock.
-    button->setTickClock(clock);
-    applyTooltip(button, row);
-    place(button, row, container);
-    return button;
+    return make<QelKickButton_v2>(control, container, [this](const EditorControlPlace& row, QelBitmap* image) {
+        auto* button = new QelKickButton_v2(rectOf(row), row.tag, image);
+        // The idle's auto-repeat compares the press time with the editor's own clock.
+        button->setTickClock(clock);
+        return button;
+    });
 }
 
 QelKickButtonWithBacklight* EditorControlMaker::backlitKickButton(EditorControl control, QelViewContainer* container)
 {
-    const EditorControlPlace& row = controlPlace(control);
-    if (container == nullptr)
-        return nullptr;
-    auto* button = new QelKickButtonWithBacklight(rectOf(row), row.tag);
-    applyTooltip(button, row);
-    button->setHoverBacklight();
-    place(button, row, container);
-    return button;
+    return make<QelKickButtonWithBacklight>(control, container, [](const EditorControlPlace& row, QelBitmap*) {
+        auto* button = new QelKickButtonWithBacklight(rectOf(row), row.tag);
+        button->setHoverBacklight();
+        return button;
+    });
 }
 
 QelMovieMeter* EditorControlMaker::movieMeter(EditorControl control, QelViewContainer* container)
 {
-    const EditorControlPlace& row = controlPlace(control);
-    QelBitmap* bitmap = bitmapOf(row.image);
-    if (container == nullptr || bitmap == nullptr)
-        return nullptr;
-    auto* meter = new QelMovieMeter(rectOf(row), row.tag, bitmap, row.frames);
-    meter->setValue(0.0);
-    place(meter, row, container);
-    return meter;
+    return make<QelMovieMeter>(control, container, [](const EditorControlPlace& row, QelBitmap* image) {
+        auto* meter = new QelMovieMeter(rectOf(row), row.tag, image, row.frames);
+        meter->setValue(0.0);
+        return meter;
+    });
 }
 
 QelIndicatorLED* EditorControlMaker::indicatorLed(EditorControl control, QelViewContainer* container)
 {
-    const EditorControlPlace& row = controlPlace(control);
-    QelBitmap* led = bitmapOf(row.image);
-    QelBitmap* base = bitmapOf(row.baseImage);
-    if (container == nullptr || led == nullptr || base == nullptr)
+    if (bitmapOf(controlPlace(control).baseImage) == nullptr)
         return nullptr;
-    auto* indicator = new QelIndicatorLED(rectOf(row), row.tag, led, base, QelPoint(0, 0));
-    indicator->setValue(0.0);
-    place(indicator, row, container);
-    return indicator;
+    return make<QelIndicatorLED>(control, container, [](const EditorControlPlace& row, QelBitmap* led) {
+        auto* indicator = new QelIndicatorLED(rectOf(row), row.tag, led, bitmapOf(row.baseImage), QelPoint(0, 0));
+        indicator->setValue(0.0);
+        return indicator;
+    });
 }
 
 QelLEDsMeter* EditorControlMaker::ledsMeter(EditorControl control, QelViewContainer* container)
 {
-    const EditorControlPlace& row = controlPlace(control);
-    QelBitmap* bitmap = bitmapOf(row.image);
-    if (container == nullptr || bitmap == nullptr)
-        return nullptr;
-    auto* meter = new QelLEDsMeter(rectOf(row), row.tag, bitmap);
-    meter->setTooltip(row.text);
-    meter->setValue(0.0);
-    meter->setFourthRootScale();
-    place(meter, row, container);
-    return meter;
+    return make<QelLEDsMeter>(control, container, [](const EditorControlPlace& row, QelBitmap* image) {
+        auto* meter = new QelLEDsMeter(rectOf(row), row.tag, image);
+        meter->setTooltip(row.text);
+        meter->setValue(0.0);
+        meter->setFourthRootScale();
+        return meter;
+    });
 }
 
 QelHorizontalSwitch* EditorControlMaker::horizontalSwitch(EditorControl control, QelViewContainer* container)
 {
-    const EditorControlPlace& row = controlPlace(control);
-    QelBitmap* bitmap = bitmapOf(row.image);
-    if (container == nullptr || bitmap == nullptr)
-        return nullptr;
-    auto* modeSwitch = new QelHorizontalSwitch(rectOf(row), row.tag, bitmap, row.frames);
-    applyTooltip(modeSwitch, row);
-    place(modeSwitch, row, container);
-    return modeSwitch;
+    return make<QelHorizontalSwitch>(control, container, [](const EditorControlPlace& row, QelBitmap* image) {
+        return new QelHorizontalSwitch(rectOf(row), row.tag, image, row.frames);
+    });
 }
 
 QelHorizontalSwitch_ReturnToFirstPosition* EditorControlMaker::returningSwitch(EditorControl control,
                                                                                QelViewContainer* container)
 {
-    const EditorControlPlace& row = controlPlace(control);
-    QelBitmap* bitmap = bitmapOf(row.image);
-    if (container == nullptr || bitmap == nullptr)
-        return nullptr;
-    auto* modeSwitch = new QelHorizontalSwitch_ReturnToFirstPosition(rectOf(row), row.tag, bitmap, row.frames);
-    applyTooltip(modeSwitch, row);
-    place(modeSwitch, row, container);
-    return modeSwitch;
+    return make<QelHorizontalSwitch_ReturnToFirstPosition>(
+        control, container, [](const EditorControlPlace& row, QelBitmap* image) {
+            return new QelHorizontalSwitch_ReturnToFirstPosition(rectOf(row), row.tag, image, row.frames);
+        });
 }
 
 QelEditBoxAnimKnobWithStateBacklight* EditorControlMaker::editBoxKnob(EditorControl control,
@@ -210,7 +179,7 @@ QelEditBoxAnimKnobWithStateBacklight* EditorControlMaker::editBoxKnob(EditorCont
                                                           kKnobFrames, kKnobColumns, valueBoxOffset(row.image),
                                                           kValueBoxHeight);
     owned.adoptControl(knob, container);
-    owned.adoptControl(knob->getValueBox(), container);
+    owned.adoptControl(knob->getValueBox(), container, true);
     if (row.tooltip >= 0)
         knob->setTooltip(getControlTooltip(row.tooltip));
     knob->setDefaultValue(kKnobDefault);
@@ -232,7 +201,7 @@ QelEncoder* EditorControlMaker::encoder(EditorControl control, QelViewContainer*
     auto* knob = new QelEncoder(container, rect, rect, row.tag, row.editTag, bitmap, kEncoderFrames,
                                 kEncoderColumns, kEncoderValueBoxOffset, kEncoderValueBoxHeight);
     owned.adoptControl(knob, container);
-    owned.adoptControl(knob->getValueBox(), container);
+    owned.adoptControl(knob->getValueBox(), container, true);
     if (row.tooltip >= 0)
         knob->setTooltip(getControlTooltip(row.tooltip));
     knob->setDefaultValue(getParameterDefault(row.tag));
@@ -261,29 +230,23 @@ QelInvisibleKnob* EditorControlMaker::invisibleKnob(EditorControl control, QelVi
 
 QelOptionMenu* EditorControlMaker::noteMenu(EditorControl control, QelViewContainer* container)
 {
-    const EditorControlPlace& row = controlPlace(control);
-    if (container == nullptr)
-        return nullptr;
-    auto* menu = new QelOptionMenu(rectOf(row), row.tag);
-    place(menu, row, container);
-    applyTooltip(menu, row);
-    menu->setBackColor(kOpaqueBlack);
-    return menu;
+    return make<QelOptionMenu>(control, container, [](const EditorControlPlace& row, QelBitmap*) {
+        auto* menu = new QelOptionMenu(rectOf(row), row.tag);
+        menu->setBackColor(kEditorOpaqueBlack);
+        return menu;
+    });
 }
 
 QelTextEdit* EditorControlMaker::numberField(EditorControl control, QelViewContainer* container, QelFont* font)
 {
-    const EditorControlPlace& row = controlPlace(control);
-    if (container == nullptr)
-        return nullptr;
-    // Right-aligned like the digits it replaces.
-    auto* field = new QelTextEdit(rectOf(row), row.tag, 2);
-    field->setFont(font);
-    field->setFontColor(kNumberFieldRed);
-    field->setFrameColor(kNumberFieldRed);
-    field->setText("0");
-    applyTooltip(field, row);
-    field->setBackColor(kOpaqueBlack);
-    place(field, row, container);
-    return field;
+    return make<QelTextEdit>(control, container, [font](const EditorControlPlace& row, QelBitmap*) {
+        // Right-aligned like the digits it replaces.
+        auto* field = new QelTextEdit(rectOf(row), row.tag, 2);
+        field->setFont(font);
+        field->setFontColor(kNumberFieldRed);
+        field->setFrameColor(kNumberFieldRed);
+        field->setText("0");
+        field->setBackColor(kEditorOpaqueBlack);
+        return field;
+    });
 }

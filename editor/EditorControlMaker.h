@@ -64,6 +64,10 @@ public:
 
 private:
     void applyTooltip(QelBaseControl* control, const EditorControlPlace& row);
+    // The common path: null without the container or the row's image; otherwise construct(row, image),
+    // then the tooltip, then placing.
+    template <class Control, class Construct>
+    Control* make(EditorControl control, QelViewContainer* container, Construct construct);
 
     EditorViewOwnership& owned;
     const Kelvorn::TickClock* clock;

@@ -8,10 +8,11 @@
 
 EditorViewOwnership::~EditorViewOwnership()
 {
-    // Without a hand-over (no frame was ever there) only objects without views can exist.
-    for (OwnedControl& owned : controls)
-        if (owned.control->getEngineView() == nullptr)
-            delete owned.control;
+    // Without a hand-over (no frame was ever there) only objects without views can exist. Latest first:
+    // a part comes after its owner, which may delete it.
+    for (auto owned = controls.rbegin(); owned != controls.rend(); ++owned)
+        if (owned->control->getEngineView() == nullptr && !owned->partOfAnother)
+            delete owned->control;
     for (OwnedContainer& owned : containers)
         delete owned.container;
 }
@@ -22,21 +23,24 @@ void EditorViewOwnership::adoptContainer(QelViewContainer* container, QelViewCon
         containers.push_back({container, parent});
 }
 
-void EditorViewOwnership::adoptControl(QelBaseControl* control, QelViewContainer* container)
+void EditorViewOwnership::adoptControl(QelBaseControl* control, QelViewContainer* container, bool partOfAnother)
 {
     if (control != nullptr)
-        controls.push_back({control, container});
+        controls.push_back({control, container, partOfAnother});
 }
 
 void EditorViewOwnership::handOver(QelMasterGraphicalEngine* engine)
 {
-    // Controls first: a control without a view was never shown and is ours to delete; one with a view
-    // goes back into its container, which then owns the view and, through it, the control.
-    for (OwnedControl& owned : controls) {
-        if (owned.control->getEngineView() == nullptr)
-            delete owned.control;
-        else if (owned.container != nullptr && !owned.container->containsControl(owned.control, false))
-            owned.container->addControl(owned.control);
+    // Controls first, latest first (a part before its owner, which may delete it): a control without a
+    // view was never shown and is ours to delete; one with a view goes back into its container, which
+    // then owns the view and, through it, the control.
+    for (auto owned = controls.rbegin(); owned != controls.rend(); ++owned) {
+        if (owned->control->getEngineView() == nullptr) {
+            if (!owned->partOfAnother)
+                delete owned->control;
+        } else if (owned->container != nullptr && !owned->container->containsControl(owned->control, false)) {
+            owned->container->addControl(owned->control);
+        }
     }
     controls.clear();
     // Then every container that is not in the tree joins its parent; the wrappers never own their views.

@@ -21,8 +21,9 @@ public:
 
     // parent null: the container belongs on the engine's content; otherwise inside parent.
     void adoptContainer(QelViewContainer* container, QelViewContainer* parent);
-    // The container the control belongs in (its value box's too, for edit-box knobs).
-    void adoptControl(QelBaseControl* control, QelViewContainer* container);
+    // The container the control belongs in. A part of another control (a knob's value box) is only put back
+    // into its container: its owner deletes it when it never got a view.
+    void adoptControl(QelBaseControl* control, QelViewContainer* container, bool partOfAnother = false);
 
     // Called while the frame still exists: afterwards the tree holds everything and the record is empty.
     void handOver(QelMasterGraphicalEngine* engine);
@@ -38,6 +39,7 @@ private:
     struct OwnedControl {
         QelBaseControl* control;
         QelViewContainer* container;
+        bool partOfAnother;
     };
     std::vector<OwnedContainer> containers;
     std::vector<OwnedControl> controls;

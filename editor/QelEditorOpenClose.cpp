@@ -1,6 +1,7 @@
 // Opening and closing the product GUI: fonts, the nine containers and every control, then the hand-over.
 #include "editor/QelVantorTavine_v2Editorr.h"
 
+#include "editor/EditorColors.h"
 #include "editor/EditorControlMaker.h"
 #include "editor/EditorLayout.h"
 #include "editor/EditorTag.h"
@@ -11,13 +12,6 @@
 #include "gui/engine/QelViewContainer.h"
 #include "gui/resources/GuiStatics.h"
 #include "gui/toolkit/CQelFontWrapper.h"
-
-namespace {
-
-const QelColor kTransparent{0, 0, 0, 0};
-const QelColor kOpaqueBlack{0, 0, 0, 255};
-
-} // namespace
 
 void QelVantorTavine_v2Editorr::createFonts()
 {
@@ -75,7 +69,7 @@ void QelVantorTavine_v2Editorr::open()
     buildSideChainPanel();
 
     if (mainContainer != nullptr) {
-        mainContainer->setBackgroundColor(kOpaqueBlack);
+        mainContainer->setBackgroundColor(kEditorOpaqueBlack);
         mainContainer->addViewContainer(delayNudgeContainer);
     }
     buildLfoPanels(make);

@@ -1,6 +1,7 @@
 // The About page, the extensions panel and the knobs' active or dimmed state.
 #include "editor/QelVantorTavine_v2Editorr.h"
 
+#include "editor/EditorColors.h"
 #include "editor/EditorControlMaker.h"
 #include "editor/EditorLayout.h"
 #include "gui/controls/QelEditBoxAnimKnobWithStateBacklight.h"
@@ -26,10 +27,6 @@ using C = EditorControl;
 
 namespace {
 
-const QelColor kTransparent{0, 0, 0, 0};
-// The About page lets the panels below show faintly through; its texts are warm white.
-const QelColor kAboutBackground{25, 25, 25, 230};
-const QelColor kAboutText{208, 196, 182, 255};
 constexpr const char* kCloseAboutTooltip = "Click to close the About Box";
 
 // alignment: 1 centred, 2 right.
@@ -38,7 +35,7 @@ QelTextLabelKick* aboutLabel(EditorControlMaker& make, EditorControl control, Qe
 {
     const EditorControlPlace& row = controlPlace(control);
     auto* label = new QelTextLabelKick(EditorControlMaker::rectOf(row), row.tag, alignment);
-    label->setColor(kAboutText);
+    label->setColor(kAboutPageText);
     label->setText(row.text);
     label->setFont(font);
     label->setTooltip(kCloseAboutTooltip);
@@ -65,7 +62,7 @@ void QelVantorTavine_v2Editorr::buildAboutPage(EditorControlMaker& make)
     QelViewContainer* page = aboutContainer;
     if (page == nullptr)
         return;
-    page->setBackgroundColor(kAboutBackground);
+    page->setBackgroundColor(kAboutPageBackground);
     // The close button covers the page: a click anywhere outside the other controls closes it.
     aboutCloseButton = make.kickButton(C::AboutCloseButton, page);
     titleLabel = aboutLabel(make, C::TitleLabel, page, 1, titleFont);
@@ -75,7 +72,7 @@ void QelVantorTavine_v2Editorr::buildAboutPage(EditorControlMaker& make)
     siteLinkButton = new QelSiteLinkButton(EditorControlMaker::rectOf(link), link.tag);
     const std::string linkTooltip = std::string("Click to open the ") + kMakerWebAddress + " site";
     siteLinkButton->setTooltip(linkTooltip.c_str());
-    siteLinkButton->setColor(kAboutText);
+    siteLinkButton->setColor(kAboutPageText);
     siteLinkButton->setValue(0.0);
     make.place(siteLinkButton, link, page);
 
@@ -91,7 +88,7 @@ void QelVantorTavine_v2Editorr::buildExtensionsPanel(EditorControlMaker& make)
     if (panel == nullptr)
         return;
     // The panel draws nothing itself: the main background's lower half (image 12100) is its face.
-    panel->setBackgroundColor(kTransparent);
+    panel->setBackgroundColor(kEditorTransparent);
     engine->addViewContainer(panel);
 
     hideExtensionsButton = make.backlitKickButton(C::HideExtensionsButton, panel);

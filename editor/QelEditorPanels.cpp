@@ -1,6 +1,7 @@
 // The main panel's controls, the two nudge clusters, the LFO panels and the delay read-out.
 #include "editor/QelVantorTavine_v2Editorr.h"
 
+#include "editor/EditorColors.h"
 #include "editor/EditorControlMaker.h"
 #include "editor/EditorLayout.h"
 #include "gui/controls/QelEditBoxAnimKnobWithStateBacklight.h"
@@ -24,9 +25,6 @@
 using C = EditorControl;
 
 namespace {
-
-const QelColor kTransparent{0, 0, 0, 0};
-const QelColor kKnobBackground{44, 89, 153, 1};
 
 // The delay knobs: 2000 pixels of drag for the whole 9600 ms, forty times finer with Shift; one wheel
 // notch is a thousandth of the range, a fifth of that with Shift.
@@ -55,7 +53,7 @@ void setNoteKnobFeel(QelInvisibleKnob* knob)
 void QelVantorTavine_v2Editorr::buildNudgeClusters(EditorControlMaker& make)
 {
     if (delayNudgeContainer != nullptr) {
-        delayNudgeContainer->setBackgroundColor(kTransparent);
+        delayNudgeContainer->setBackgroundColor(kEditorTransparent);
         delayUpButton = make.nudgeButton(C::DelayUpButton, delayNudgeContainer);
         delayDownButton = make.nudgeButton(C::DelayDownButton, delayNudgeContainer);
         if ((delayKnob = make.invisibleKnob(C::DelayKnob, delayNudgeContainer)) != nullptr) {
@@ -64,7 +62,7 @@ void QelVantorTavine_v2Editorr::buildNudgeClusters(EditorControlMaker& make)
         }
     }
     if (noteNudgeContainer != nullptr) {
-        noteNudgeContainer->setBackgroundColor(kTransparent);
+        noteNudgeContainer->setBackgroundColor(kEditorTransparent);
         noteUpButton = make.nudgeButton(C::NoteUpButton, noteNudgeContainer);
         noteDownButton = make.nudgeButton(C::NoteDownButton, noteNudgeContainer);
         if ((delayNoteKnob = make.invisibleKnob(C::DelayNoteKnob, noteNudgeContainer)) != nullptr) {
@@ -128,7 +126,7 @@ void QelVantorTavine_v2Editorr::buildReadout(EditorControlMaker& make)
 {
     readoutContainer = makeContainer(static_cast<int32_t>(EditorContainer::Readout), nullptr);
     if (readoutContainer != nullptr) {
-        readoutContainer->setBackgroundColor(kTransparent);
+        readoutContainer->setBackgroundColor(kEditorTransparent);
         readoutContainer->setBackgroundBitmap(gBitmap150.getBitmap());
         engine->addViewContainer(readoutContainer);
     }

@@ -3,6 +3,7 @@
 
 #include "editor/EditorTag.h"
 #include "editor/EditorViewOwnership.h"
+#include "gui/controls/QelSideChainBar.h"
 #include "gui/engine/QelMasterGraphicalEngine.h"
 #include "gui/engine/QelViewContainer.h"
 #include "gui/resources/GuiStatics.h"
@@ -60,9 +61,13 @@ QelVantorTavine_v2Editorr::QelVantorTavine_v2Editorr(QelMasterGraphicalEngine* e
     tempoReadoutTick = blinkTick = peakMeterTick = meterResetTick = now();
 }
 
-// The window closes the GUI before it deletes the editor; what an unclosed opening still holds without a
-// view goes with the ownership record.
-QelVantorTavine_v2Editorr::~QelVantorTavine_v2Editorr() = default;
+// The window closes the GUI before it deletes the editor. Should it not, the views stay the frame's: only
+// what has no view goes (with the ownership record), with the strip object and open's font references.
+QelVantorTavine_v2Editorr::~QelVantorTavine_v2Editorr()
+{
+    delete sideChainBar;
+    releaseFonts();
+}
 
 uint32_t QelVantorTavine_v2Editorr::now() const { return clock->nowMs(); }
 

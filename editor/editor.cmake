@@ -11,8 +11,7 @@ add_library(vt_editor STATIC
   ${CMAKE_CURRENT_LIST_DIR}/QelEditorNoteMenu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QelEditorOpenClose.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QelEditorPages.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/QelEditorPanels.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/QelEditorBehaviourStandIn.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/QelEditorPanels.cpp)
 target_link_libraries(vt_editor PUBLIC vt_warnings vt_editor_layout vt_gui_engine vt_gui_statics vt_parameters
   vt_os_clock vt_gui_controls_buttons vt_gui_controls_knobs vt_gui_controls_meters vt_gui_controls_switches
   vt_gui_controls_text vt_gui_controls_sidechain vt_presetbar_controls vt_gui_toolkit_draw)

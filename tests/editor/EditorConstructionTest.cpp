@@ -14,6 +14,7 @@
 #include "gui/controls/QelSiteLinkButton.h"
 #include "gui/controls/QelTextEdit.h"
 #include "gui/controls/QelTextLabelKick.h"
+#include "gui/controls/QelWebLink.h"
 #include "gui/engine/QelEngineView.h"
 #include "gui/engine/QelFont.h"
 #include "gui/resources/GuiStatics.h"
@@ -90,6 +91,12 @@ TEST_F(EditorConstruction, EveryControlOfTheTableIsBuiltAtItsPlaceWithItsTagImag
         }
         if (row.tooltip >= 0) {
             EXPECT_STREQ(control->getTooltip(), getControlTooltip(row.tooltip));
+            // The hint reaches the view that the window's idle shows it from.
+            std::string shown;
+            if (Kelvorn::guikit::View* view = Kelvorn::CQelViewContainerWrapper::kitViewOf(control)) {
+                EXPECT_TRUE(view->getAttribute(Kelvorn::guikit::kTooltipAttribute, shown));
+                EXPECT_STREQ(shown.c_str(), getControlTooltip(row.tooltip)); // stored with its terminator
+            }
         }
 
         QelViewContainer* container = containerOf(editor(), row.container);
@@ -258,6 +265,47 @@ TEST_F(EditorConstruction, NoteMenusListTheCurrentNoteASeparatorAndTheOfferedRow
         window.platform().dismissPopup();
     }
     EXPECT_EQ(enabled, 26);
+}
+
+TEST(AboutPage, TextsCloseThePageWhileTheLinkOpensTheSiteAndKeepsIt)
+{
+    HeadlessEditorWindow window;
+    window.open();
+    QelVantorTavine_v2Editorr& e = window.editor();
+    Kelvorn::guikit::HeadlessPlatformFrame& input = window.platform();
+    static std::vector<std::string> opened;
+    opened.clear();
+    setWebLinkOpener([](const char* url) { opened.emplace_back(url != nullptr ? url : "(null)"); });
+
+    const auto centre = [](EditorControl control) {
+        const EditorBox box = productAreaBox(controlPlace(control));
+        return QelPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    };
+    for (EditorControl closer : {EditorControl::VersionLabel, EditorControl::SdkCreditLabel,
+                                 EditorControl::TitleLabel, EditorControl::AboutCloseButton}) {
+        SCOPED_TRACE(controlPlace(closer).field);
+        const QelPoint about = centre(EditorControl::AboutButton);
+        input.click(about.x, about.y);
+        ASSERT_EQ(e.pageState, kPageAbout);
+        ASSERT_TRUE(e.aboutContainer->isAttached());
+
+        const QelPoint link = centre(EditorControl::SiteLinkButton);
+        window.edits.clear();
+        input.click(link.x, link.y);
+        EXPECT_EQ(opened.size(), 1u);
+        EXPECT_TRUE(window.edits.empty());
+        EXPECT_EQ(e.pageState, kPageAbout);
+        opened.clear();
+
+        // The close button lies under the texts; at its centre nothing else covers it.
+        const QelPoint close = closer == EditorControl::AboutCloseButton ? QelPoint(1000, 200) : centre(closer);
+        input.click(close.x, close.y);
+        ASSERT_FALSE(window.edits.empty());
+        EXPECT_EQ(window.edits.back().id, kShowMainPage);
+        EXPECT_EQ(e.pageState, kPageMain);
+        EXPECT_FALSE(e.aboutContainer->isAttached());
+    }
+    setWebLinkOpener(nullptr);
 }
 
 TEST(ControlTooltips, JoinTheParameterNameToTheTextOrGiveTheTextAlone)

@@ -47,12 +47,10 @@ bool render(int32_t preset, Page page, double zoom, const std::string& path)
     window.values[kShowHideExtensions] = page == Page::Compact ? 0.0 : 1.0;
     window.open(zoom);
     QelVantorTavine_v2Editorr& editor = window.editor();
-    editor.showExtensionsPanel(page != Page::Compact);
     if (page == Page::About)
         window.performParameterEdit(kShowAboutPage, 1.0);
-    // Until the parameter display shows the page itself, show it as its echo would.
-    if (page == Page::About && editor.pageState != 108 && editor.aboutContainer != nullptr)
-        window.addViewContainer(editor.aboutContainer);
+    // One editor tick brings the read-out up (delay, tempo or note).
+    editor.onIdle();
     const bool written = window.writePng(path);
     std::printf("%s %s\n", written ? "wrote" : "could not write", path.c_str());
     return written;
