@@ -108,22 +108,22 @@ void BM_FullRedraw(benchmark::State& state)
 }
 BENCHMARK(BM_FullRedraw)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 
-// Resident memory: what one open editor adds, and the growth over 20 further open/close cycles.
+// Resident memory: what the first open editor adds (it decodes the images, which stay for the process),
+// and the growth over 20 further open/close cycles.
 void BM_OpenCloseCycles(benchmark::State& state)
 {
-    Session session;
-    session.open();
-    session.close(); // first use decodes the images and fills the font caches
     for (auto _ : state) {
-        const long closed = residentKiB();
+        Session session;
+        const long before = residentKiB();
         session.open();
         const long open = residentKiB();
         session.close();
+        const long closed = residentKiB();
         for (int cycle = 0; cycle < 20; ++cycle) {
             session.open();
             session.close();
         }
-        state.counters["editor_kib"] = static_cast<double>(open - closed);
+        state.counters["first_editor_kib"] = static_cast<double>(open - before);
         state.counters["growth_20_cycles_kib"] = static_cast<double>(residentKiB() - closed);
     }
 }

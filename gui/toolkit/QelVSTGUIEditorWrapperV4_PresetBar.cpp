@@ -30,18 +30,30 @@ int32_t QelVSTGUIEditorWrapperV4_PresetBar::productHeight() const
 
 void QelVSTGUIEditorWrapperV4_PresetBar::setHintsState(bool on) { hintsState = on ? 1 : 0; }
 
+namespace {
+
+std::string textOrEmpty(const char* text) { return text != nullptr ? text : ""; }
+
+// Runs the chooser (modal) and copies one chosen path that fits the bar's buffer; result untouched otherwise.
+bool chooseInto(const FileChooserRequest& request, char* result)
+{
+    const std::optional<std::string> chosen = getFileChooser().choose(request);
+    return chosen && copyChosenPath(*chosen, result, QelPresetBarEditor::kFileDialogPathSize);
+}
+
+} // namespace
+
 bool QelVSTGUIEditorWrapperV4_PresetBar::openFileDialog(const char* title, const char* folder, const char* extension,
                                                         const char* description, char* result)
 {
     if (frame == nullptr || result == nullptr)
         return false;
     FileChooserRequest request;
-    request.title = title != nullptr ? title : "";
-    request.folder = folder != nullptr ? folder : "";
-    request.extension = extension != nullptr ? extension : "";
-    request.description = description != nullptr ? description : "";
-    const std::optional<std::string> chosen = getFileChooser().choose(request);
-    return chosen && copyChosenPath(*chosen, result, kFileDialogPathSize);
+    request.title = textOrEmpty(title);
+    request.folder = textOrEmpty(folder);
+    request.extension = textOrEmpty(extension);
+    request.description = textOrEmpty(description);
+    return chooseInto(request, result);
 }
 
 bool QelVSTGUIEditorWrapperV4_PresetBar::saveFileDialog(const char* title, const char* folder,
@@ -52,13 +64,12 @@ bool QelVSTGUIEditorWrapperV4_PresetBar::saveFileDialog(const char* title, const
         return false;
     FileChooserRequest request;
     request.save = true;
-    request.title = title != nullptr ? title : "";
-    request.folder = folder != nullptr ? folder : "";
-    request.defaultName = defaultName != nullptr ? defaultName : "";
-    request.description = description != nullptr ? description : "";
-    request.extension = extension != nullptr ? extension : "";
-    const std::optional<std::string> chosen = getFileChooser().choose(request);
-    return chosen && copyChosenPath(*chosen, result, kFileDialogPathSize);
+    request.title = textOrEmpty(title);
+    request.folder = textOrEmpty(folder);
+    request.defaultName = textOrEmpty(defaultName);
+    request.description = textOrEmpty(description);
+    request.extension = textOrEmpty(extension);
+    return chooseInto(request, result);
 }
 
 QelViewContainer* QelVSTGUIEditorWrapperV4_PresetBar::createFrameViewContainer(const QelRect& rect)

@@ -1,11 +1,14 @@
 // Editor window over the headless frame: host edits of gestures, tooltips, hints, heartbeat, file dialogs.
 #include "tests/gui/toolkit/EditorWindowFixture.h"
 
+#include "gui/engine/QelEngineTextEdit.h"
 #include "parameters/ParameterId.h"
 #include "platform/os/FileChooser.h"
 #include "presets/GlobalSettings.h"
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 
 namespace vt_test {
@@ -77,6 +80,60 @@ TEST_F(EditorGestureTest, ControlsThatAreNoParameterSendNothingToTheHost)
     view->performParameterEdit(kPresetMenuOpened, 1.0);
     EXPECT_TRUE(handler.calls.empty());
     EXPECT_EQ(product->parameters.back(), std::make_pair(int32_t{kPresetMenuOpened}, 1.0)) << "echo";
+}
+
+TEST_F(EditorGestureTest, HostWheelAndKeysReachTheViewUnderThePointer)
+{
+    openView();
+    EXPECT_EQ(view->onWheel(1.0f), kResultFalse) << "the pointer is nowhere yet";
+    platform().mouseMove(wx(50), wy(50));
+    EXPECT_EQ(view->onWheel(1.0f), kResultTrue);
+    expectBalanced(handler.calls, controller);
+    EXPECT_FALSE(handler.calls.empty());
+    EXPECT_EQ(view->onKeyDown('a', 0, 0), kResultFalse) << "no text field has the focus";
+
+    Vst::IParameterFinder* finder = nullptr;
+    ASSERT_EQ(view->queryInterface(Vst::IParameterFinder::iid, reinterpret_cast<void**>(&finder)), kResultOk);
+    Vst::ParamID found = 0;
+    EXPECT_EQ(finder->findParameter(10, 10, found), kResultFalse);
+    finder->release();
+}
+
+TEST_F(EditorGestureTest, ATypedValueIsOneEditWhateverEndsTheTyping)
+{
+    using Kelvorn::guikit::Key;
+    using Kelvorn::guikit::VirtualKey;
+    openView();
+    const auto viaFocus = [&] {
+        // The product editor opens the value box itself, as a knob does when its box is clicked.
+        dynamic_cast<QelEngineTextEdit*>(product->valueBox->getEngineView())->takeFocus();
+    };
+    const auto viaClick = [&] { platform().click(wx(50), wy(98)); };
+    const struct {
+        const char* name;
+        std::function<void()> start;
+        std::function<void()> finish;
+        bool performs;
+    } endings[] = {
+        {"Enter", viaFocus, [&] { platform().key(Key{0, VirtualKey::Enter, 0}); }, true},
+        {"Escape", viaFocus, [&] { platform().key(Key{0, VirtualKey::Escape, 0}); }, false},
+        {"focus lost", viaFocus, [&] { platform().click(wx(300), wy(300)); }, false},
+        {"clicked, Enter", viaClick, [&] { platform().key(Key{0, VirtualKey::Enter, 0}); }, true},
+    };
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        handler.calls.clear();
+        ending.start();
+        platform().typeText("7");
+        ending.finish();
+        expectBalanced(handler.calls, controller);
+        ASSERT_FALSE(handler.calls.empty());
+        EXPECT_EQ(handler.calls.back().kind, 'e') << "the edit ends";
+        const bool performed =
+            std::any_of(handler.calls.begin(), handler.calls.end(), [](const Call& c) { return c.kind == 'p'; });
+        EXPECT_TRUE(performed || !ending.performs);
+        EXPECT_EQ(view->getOpenGestureCount(), 0u);
+    }
 }
 
 TEST_F(EditorGestureTest, AnEditOutsideAGestureGetsItsOwnBracket)

@@ -76,6 +76,28 @@ TEST_F(EditorWindowTest, NoTimerCallbackReachesAViewThatWasRemovedOrDestroyed)
         handler->onTimer(); // the view is gone: nothing may run (the sanitizer watches)
 }
 
+TEST_F(EditorWindowTest, TheDeferredUpdateTimerMovesToAnotherOpenEditorsRunLoop)
+{
+    openView();
+    auto* second = new Kelvorn::QelVST3ControllerWrapper();
+    ASSERT_EQ(second->initialize(nullptr), kResultOk);
+    Kelvorn::Host::PlugFrameHost secondHost;
+    auto* secondView = new QelVST3EditorWrapper(second, Kelvorn::VSTGUIEditor::Backend::Headless);
+    secondView->setFrame(&secondHost);
+    ASSERT_EQ(secondView->attached(kParent, kPlatformTypeX11EmbedWindowID), kResultOk);
+    EXPECT_TRUE(host.hasTimer(33)) << "one process-wide timer, on the first loop offered";
+    EXPECT_FALSE(secondHost.hasTimer(33));
+    view->removed();
+    EXPECT_TRUE(secondHost.hasTimer(33)) << "the first view's loop may go: the timer moved";
+    EXPECT_EQ(host.timerCount(), 0u);
+    secondView->removed();
+    secondView->setFrame(nullptr);
+    secondView->release();
+    EXPECT_EQ(secondHost.timerCount(), 0u);
+    second->terminate();
+    second->release();
+}
+
 TEST_F(EditorWindowTest, SizeConstraintKeepsTheOneWindowSize)
 {
     openView();

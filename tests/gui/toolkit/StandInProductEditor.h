@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gui/controls/QelBaseControl.h"
+#include "gui/controls/QelTextEdit.h"
 #include "gui/engine/QelBaseEditor.h"
 #include "gui/engine/QelDrawContext.h"
 #include "gui/engine/QelMasterGraphicalEngine.h"
@@ -52,6 +53,7 @@ public:
     static constexpr int32_t kKnobTag = 4;       // Input Gain
     static constexpr int32_t kDisplayTag = 61;   // a read-out: no parameter
     static constexpr int32_t kQuietTag = 9;      // a control with an empty tooltip
+    static constexpr int32_t kValueBoxTag = 80;  // the Input knob's value box: typed values of id 4
 
     explicit StandInProductEditor(QelMasterGraphicalEngine* engine) : QelBaseEditor(engine)
     {
@@ -79,6 +81,9 @@ public:
         container->addControl(knob);
         container->addControl(display);
         container->addControl(quiet);
+        valueBox = new QelTextEdit(QelRect(20, 90, 80, 106), kValueBoxTag, 1);
+        valueBox->setText("0.0");
+        container->addControl(valueBox);
         engine->addViewContainer(container);
     }
     void close() override
@@ -86,6 +91,7 @@ public:
         delete container; // the wrapper only; the views belong to the frame
         container = nullptr;
         knob = display = quiet = nullptr;
+        valueBox = nullptr;
     }
     void parameterChanged(int32_t id, double value) override { parameters.emplace_back(id, value); }
     void valueChanged(int32_t tag, double value) override
@@ -93,6 +99,9 @@ public:
         values.emplace_back(tag, value);
         if (tag >= 0 && tag <= 41)
             engine->performParameterEdit(tag, value);
+        if (tag == kValueBoxTag)
+            engine->performParameterEdit(kKnobTag, 0.5); // a typed value of the Input knob
+
     }
     void onIdle() override { ++idles; }
 
@@ -104,6 +113,7 @@ public:
     DragControl* knob = nullptr;
     DragControl* display = nullptr;
     DragControl* quiet = nullptr;
+    QelTextEdit* valueBox = nullptr;
 
     // The one the window made last (the window owns it).
     static inline StandInProductEditor* last = nullptr;
