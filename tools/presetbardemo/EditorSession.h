@@ -35,6 +35,7 @@ public:
     bool writePng(const std::string& path);
 
     QelPresetBarEditor& bar() const;
+    QelVST3ControllerWrapper* getController() const { return controller; }
     QelPresetManager* manager() const;
     guikit::HeadlessPlatformFrame* platform() const;
 
