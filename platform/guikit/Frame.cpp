@@ -145,12 +145,16 @@ void Frame::idle()
                     std::min<double>(windowWidth, std::ceil(r.right * zoom)),
                     std::min<double>(windowHeight, std::ceil(r.bottom * zoom))};
     };
-    // Overlapping rectangles merge; many small ones become their bounding box.
+    // Overlapping or touching rectangles merge (a row of LEDs is one); many small ones become their
+    // bounding box.
+    const auto touching = [](const Rect& a, const Rect& b) {
+        return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+    };
     std::vector<Rect> damaged;
     for (const Rect& r : invalidRects) {
         Rect merged = toWindow(r);
         for (auto it = damaged.begin(); it != damaged.end();) {
-            if (!merged.intersect(*it).isEmpty()) {
+            if (touching(merged, *it)) {
                 merged = {std::min(merged.left, it->left), std::min(merged.top, it->top),
                           std::max(merged.right, it->right), std::max(merged.bottom, it->bottom)};
                 it = damaged.erase(it);
