@@ -89,28 +89,41 @@ void PresetBarPresetMenu::refresh()
         groupSwitch->setValue(tree * 0.5);
         groupSwitch->redraw();
     }
-    if (infoLine != nullptr) {
-        infoLine->tree = tree;
-        infoLine->folder = folder;
-        infoLine->entry = entry;
-        infoLine->update();
-    }
-    if (folderColumn != nullptr) {
-        folderColumn->setTree(tree);
-        folderColumn->folder = folder;
-        folderColumn->selectedCell = folder;
-        folderColumn->entry = entry;
-        folderColumn->updateDesignerLogo();
-        folderColumn->redraw();
-    }
-    if (presetColumns != nullptr) {
-        presetColumns->setTree(tree);
-        presetColumns->folder = folder;
-        presetColumns->rebuildCells();
-        presetColumns->selectedCell = entry;
-        presetColumns->redraw();
-    }
+    showInfo();
+    showFolders();
+    showPresets(entry);
     placeTreeDependentControls();
+}
+
+void PresetBarPresetMenu::showFolders()
+{
+    if (folderColumn == nullptr)
+        return;
+    folderColumn->folder = folder;
+    folderColumn->selectedCell = folder;
+    folderColumn->entry = entry;
+    folderColumn->setTree(tree);
+    folderColumn->redraw();
+}
+
+void PresetBarPresetMenu::showPresets(int32_t selectedCell)
+{
+    if (presetColumns == nullptr)
+        return;
+    presetColumns->folder = folder;
+    presetColumns->setTree(tree);
+    presetColumns->selectedCell = selectedCell;
+    presetColumns->redraw();
+}
+
+void PresetBarPresetMenu::showInfo()
+{
+    if (infoLine == nullptr)
+        return;
+    infoLine->tree = tree;
+    infoLine->folder = folder;
+    infoLine->entry = entry;
+    infoLine->update();
 }
 
 void PresetBarPresetMenu::closeBrowser()
@@ -152,27 +165,10 @@ void PresetBarPresetMenu::valueChanged(int32_t tag, double value)
         folder = 0;
         entry = -1;
         takeTreeIntoManager(t);
-        if (folderColumn != nullptr) {
-            folderColumn->folder = 0;
-            folderColumn->selectedCell = 0;
-            folderColumn->entry = -1;
-            folderColumn->setTree(t);
-        }
+        showFolders();
         placeTreeDependentControls();
-        if (folderColumn != nullptr)
-            folderColumn->redraw();
-        if (presetColumns != nullptr) {
-            presetColumns->tree = t;
-            presetColumns->folder = 0;
-            presetColumns->setTree(t);
-            presetColumns->selectedCell = -1;
-            presetColumns->redraw();
-        }
-        if (infoLine != nullptr) {
-            infoLine->folder = 0;
-            infoLine->entry = -1;
-            infoLine->setTree(t);
-        }
+        showPresets(-1);
+        showInfo();
         break;
     }
     case kBrowserFolderTag: {
@@ -186,21 +182,9 @@ void PresetBarPresetMenu::valueChanged(int32_t tag, double value)
         folder = slot;
         entry = -1;
         takeFolderIntoManager(folder);
-        folderColumn->entry = -1;
-        folderColumn->folder = folder;
-        folderColumn->updateDesignerLogo();
-        folderColumn->redraw();
-        if (presetColumns != nullptr) {
-            presetColumns->folder = folder;
-            presetColumns->rebuildCells();
-            presetColumns->selectedCell = -1;
-            presetColumns->redraw();
-        }
-        if (infoLine != nullptr) {
-            infoLine->folder = folder;
-            infoLine->entry = -1;
-            infoLine->update();
-        }
+        showFolders();
+        showPresets(-1);
+        showInfo();
         break;
     }
     case kBrowserPresetsTag: {
@@ -219,21 +203,9 @@ void PresetBarPresetMenu::valueChanged(int32_t tag, double value)
                 takeFolderIntoManager(folder);
             manager->selectEntry(entry);
         }
-        if (folderColumn != nullptr) {
-            folderColumn->setTree(tree);
-            folderColumn->folder = folder;
-            folderColumn->selectedCell = folder;
-            folderColumn->entry = entry;
-            folderColumn->updateDesignerLogo();
-            folderColumn->redraw();
-        }
+        showFolders();
         presetColumns->redraw();
-        if (infoLine != nullptr) {
-            infoLine->tree = tree;
-            infoLine->folder = folder;
-            infoLine->entry = entry;
-            infoLine->update();
-        }
+        showInfo();
         if (presetColumns->doubleClicked) {
             presetColumns->doubleClicked = false;
             closeBrowser();

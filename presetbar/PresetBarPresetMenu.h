@@ -47,4 +47,8 @@ private:
     void takeTreeIntoManager(int32_t newTree);
     void takeFolderIntoManager(int32_t newFolder);
     void closeBrowser();
+    // The columns and the information line show the panel's tree, folder and entry.
+    void showFolders();
+    void showPresets(int32_t selectedCell);
+    void showInfo();
 };

@@ -22,12 +22,6 @@ double limitZoom(double z)
 
 } // namespace
 
-PresetBarScaleOptionMenu::~PresetBarScaleOptionMenu()
-{
-    if (auto* handler = dynamic_cast<PresetBarScaleOptionMenuHandler*>(packageHandler))
-        handler->forgetPackageControls();
-}
-
 void PresetBarScaleOptionMenu::draw(QelDrawContext* context)
 {
     if (context == nullptr)
@@ -44,14 +38,6 @@ void PresetBarScaleOptionMenu::draw(QelDrawContext* context)
         if (item != nullptr)
             context->drawLine(rect.left, rect.top + item->rect.top, rect.right, rect.top + item->rect.top);
     }
-}
-
-void PresetBarScaleOptionMenuHandler::forgetPackageControls()
-{
-    menu = nullptr;
-    for (QelCustomizableOptionMenuMouseCatcher*& catcher : catchers)
-        catcher = nullptr;
-    isOpen = false;
 }
 
 int32_t PresetBarScaleOptionMenu::onMouseDown(QelPoint& where, QelButtonState& buttons)

@@ -10,8 +10,6 @@ class PresetBarScaleMenuButton;
 class PresetBarScaleOptionMenu : public QelCustomizableOptionMenu {
 public:
     using QelCustomizableOptionMenu::QelCustomizableOptionMenu;
-    // Tells its handler, which may outlive it when the frame takes the views down.
-    ~PresetBarScaleOptionMenu() override;
 
     void draw(QelDrawContext* context) override;
     // The second press of a double click on the zoom button lands beside the menu it opened: it goes to
@@ -27,7 +25,6 @@ public:
     static constexpr int32_t kDecreaseItem = 12;
 
     using QelCustomizableOptionMenuPackageHandler::QelCustomizableOptionMenuPackageHandler;
-    ~PresetBarScaleOptionMenuHandler() override = default;
 
     // The zoom button glows while the menu is open.
     void openMenu() override;
@@ -37,8 +34,6 @@ public:
     QelCustomizableOptionMenu* newMenu() override;
 
     void addItem(const char* text, int32_t id) { getMenu()->addItem(text, id); }
-    // The list and the click catchers are going with their layer: their views delete them.
-    void forgetPackageControls();
 
     PresetBarScaleMenuButton* zoomButton = nullptr;
 };

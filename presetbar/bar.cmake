@@ -15,6 +15,7 @@ add_library(vt_presetbar STATIC
   ${CMAKE_CURRENT_LIST_DIR}/PresetBarScaleCornerControl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PresetBarScaleMenuButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PresetBarScaleOptionMenuHandler.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PresetBarTabSwitch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PresetBarUndoRedoControl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QelCategoryColumn.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QelConfigMenuGroupSwitch.cpp

@@ -61,7 +61,7 @@ protected:
     }
     void clickTab(int32_t tab)
     {
-        const QelRect r = panel().groupSwitch->buttonRects[tab];
+        const QelRect r = panel().groupSwitch->tabRects[tab];
         click((r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0);
     }
 };
@@ -167,6 +167,22 @@ TEST_F(Browser, ACrowdedUserFolderIsCutAndScrolls)
     panel().valueChanged(162, 0.0);
     EXPECT_EQ(presets().cellCount, 5);
     EXPECT_EQ(manager().location.folder, last);
+}
+
+TEST_F(Browser, ShiftWheelInAFolderThatFitsStepsWithoutScrolling)
+{
+    openBrowser();
+    const QelPoint legacy = cellCentre(folders(), 1);
+    click(legacy.x, legacy.y);
+    ASSERT_LT(presets().cellCount, presets().visibleRows * presets().columns);
+    ASSERT_EQ(presets().scrollMax - presets().scrollMin, 0.0) << "nothing to scroll";
+    const QelPoint first = cellCentre(presets(), 0);
+    click(first.x, first.y);
+    wheel(first.x, first.y, -1.0f, kQelShift);
+    EXPECT_EQ(presets().selectedCell, 1);
+    EXPECT_EQ(manager().location.entry, 1);
+    EXPECT_EQ(presets().scrollPosition, 0.0);
+    EXPECT_EQ(presets().scrollOffsetY, 0.0);
 }
 
 TEST_F(Browser, AnEmptyUserFolderIgnoresShiftWheelAndShowsAFullThumb)

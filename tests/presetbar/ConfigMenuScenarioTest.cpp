@@ -91,7 +91,7 @@ TEST_F(ConfigMenu, HintsSwitchStoresTheFlagAndTellsTheWindow)
 TEST_F(ConfigMenu, TheAboutPageShrinksTheMenuToItsTopRowAndBackWithoutClosing)
 {
     click(kConfigX, kConfigY);
-    clickCentre(menu().pageSwitch->itemRect[1]);
+    clickCentre(menu().pageSwitch->tabRects[1]);
     // The About page, and the menu opened again on top of it.
     const std::vector<int32_t> ids = sentIds();
     ASSERT_GE(ids.size(), 2u);
@@ -100,7 +100,7 @@ TEST_F(ConfigMenu, TheAboutPageShrinksTheMenuToItsTopRowAndBackWithoutClosing)
     EXPECT_EQ(menu().page, 1);
     EXPECT_DOUBLE_EQ(containerHeight(), 29.0);
 
-    clickCentre(menu().pageSwitch->itemRect[0]);
+    clickCentre(menu().pageSwitch->tabRects[0]);
     EXPECT_EQ(sentIds().back(), kShowMainPage);
     EXPECT_TRUE(window->configMenuOpen) << "the page switch's own 180 keeps the menu open";
     EXPECT_DOUBLE_EQ(containerHeight(), 253.0);

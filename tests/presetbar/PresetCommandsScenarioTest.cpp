@@ -132,10 +132,12 @@ TEST_F(PresetCommands, PasteWithNothingStoredSaysSoInTheNameField)
 {
     click(kPasteX, kButtonY);
     EXPECT_EQ(nameShown(*window), "Nothing to paste");
+    EXPECT_STREQ(window->lastFailure, "Nothing to paste");
     EXPECT_EQ(manager().location.entry, 0);
     // The next name update shows the preset again.
     click(kNextX, kNudgeY);
     EXPECT_NE(nameShown(*window), "Nothing to paste");
+    EXPECT_EQ(window->lastFailure, nullptr);
 }
 
 TEST_F(PresetCommands, SaveOffersACleanNameAndWritesTheChosenPathWhole)

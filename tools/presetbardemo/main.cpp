@@ -1,11 +1,12 @@
 // Preset strip pictures: the browser on each tab, the configuration menu and the zoom menu, rendered
-// headless through the strip over a small window, in a temporary home with a few user presets.
+// headless through the bundle's editor window (product editor and strip), in a temporary home.
 #include "gui/controls/QelWebLink.h"
 #include "platform/guikit/Frame.h"
 #include "platform/guikit/HeadlessPlatformFrame.h"
 #include "presets/QelPresetManager.h"
 #include "presetbar/PresetBarTags.h"
-#include "tools/presetbardemo/StripWindow.h"
+#include "presetbar/QelPresetBarEditor.h"
+#include "tools/presetbardemo/EditorSession.h"
 
 #include <cairo/cairo.h>
 #include <cstdio>
@@ -17,7 +18,9 @@
 
 namespace {
 
-using Kelvorn::presetbardemo::StripWindow;
+using Kelvorn::presetbardemo::EditorSession;
+
+constexpr double kProductWidth = 1192.0;
 namespace fs = std::filesystem;
 
 int usage()
@@ -49,27 +52,22 @@ public:
     fs::path root;
 };
 
-void click(StripWindow& window, double x, double y, int32_t buttons = 2)
-{
-    window.getPlatform()->click(window.windowX(x), window.windowY(y), buttons);
-    window.tick();
-}
-
 // The browser on one tab, with a preset chosen so that the photo shows its designer.
-cairo_surface_t* renderBrowserTab(StripWindow& window, int32_t tab)
+cairo_surface_t* renderBrowserTab(EditorSession& window, int32_t tab)
 {
     // Tabs: the browser's first row, a third of the width each.
-    const double tabX = 4.0 + (StripWindow::kProductWidth - 8.0) * 0.333 * (tab + 0.5);
-    click(window, tabX, 15.0);
+    const double tabX = 4.0 + (kProductWidth - 8.0) * 0.333 * (tab + 0.5);
+    window.click(tabX, 15.0);
     // Cells are 20 pixels high from 4 pixels below the columns' top (31).
     if (tab != 2)
-        click(window, 100.0, 35.0 + 20.0 * 1 + 10.0); // the first category or designer folder
-    click(window, 301.0, 35.0 + 20.0 * (tab == 2 ? 0 : 2) + 10.0);
-    window.getPlatform()->mouseMove(window.windowX(300.0), window.windowY(35.0 + 20.0 * 4 + 10.0));
-    window.tick();
-    window.getFrame()->invalidateAll();
-    window.getFrame()->idle();
-    cairo_surface_t* source = window.getFrame()->getBackBuffer();
+        window.click(100.0, 35.0 + 20.0 * 1 + 10.0); // the first category or designer folder
+    window.click(301.0, 35.0 + 20.0 * (tab == 2 ? 0 : 2) + 10.0);
+    window.moveTo(300.0, 35.0 + 20.0 * 4 + 10.0);
+    const std::string scratch = "/tmp/vt-presetbar-tab.png";
+    if (!window.writePng(scratch))
+        return nullptr;
+    cairo_surface_t* source = cairo_image_surface_create_from_png(scratch.c_str());
+    std::remove(scratch.c_str());
     cairo_surface_flush(source);
     const int w = cairo_image_surface_get_width(source), h = cairo_image_surface_get_height(source);
     cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
@@ -77,18 +75,24 @@ cairo_surface_t* renderBrowserTab(StripWindow& window, int32_t tab)
     cairo_set_source_surface(cr, source, 0, 0);
     cairo_paint(cr);
     cairo_destroy(cr);
+    cairo_surface_destroy(source);
     return copy;
 }
 
 int writeBrowser(const std::string& path)
 {
-    StripWindow window;
-    window.getManager()->saveUserPreset("Warm Tape Echo");
-    window.getManager()->saveUserPreset("Dub Space");
-    click(window, 245.0, -52.0 + 13.0); // the preset name opens the browser
+    EditorSession window;
+    if (!window.ok() || window.manager() == nullptr)
+        return 1;
+    window.manager()->saveUserPreset("Warm Tape Echo");
+    window.manager()->saveUserPreset("Dub Space");
+    window.click(245.0, -52.0 + 13.0); // the preset name opens the browser
     std::vector<cairo_surface_t*> tabs;
-    for (int32_t tab = 0; tab < 3; ++tab)
+    for (int32_t tab = 0; tab < 3; ++tab) {
         tabs.push_back(renderBrowserTab(window, tab));
+        if (tabs.back() == nullptr)
+            return 1;
+    }
     const int w = cairo_image_surface_get_width(tabs[0]), h = cairo_image_surface_get_height(tabs[0]);
     constexpr int kGap = 8;
     cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, 3 * h + 2 * kGap);
@@ -108,19 +112,21 @@ int writeBrowser(const std::string& path)
 
 int writeConfig(const std::string& path)
 {
-    StripWindow window;
-    click(window, 1177.0, -52.0 + 14.0); // the configuration button
-    window.getPlatform()->mouseMove(window.windowX(StripWindow::kProductWidth / 2.0 + 100.0), window.windowY(65.0));
-    window.tick();
+    EditorSession window;
+    if (!window.ok())
+        return 1;
+    window.click(1177.0, -52.0 + 14.0); // the configuration button
+    window.moveTo(kProductWidth / 2.0 + 100.0, 65.0);
     return window.writePng(path) ? 0 : 1;
 }
 
 int writeZoomMenu(const std::string& path)
 {
-    StripWindow window;
-    click(window, 32.0, -52.0 + 14.0); // the zoom button opens its menu
-    window.getPlatform()->mouseMove(window.windowX(40.0), window.windowY(-52.0 + 27.0 + 26.0 + 4.0 + 20.0 * 7 + 10.0));
-    window.tick();
+    EditorSession window;
+    if (!window.ok())
+        return 1;
+    window.click(32.0, -52.0 + 14.0); // the zoom button opens its menu
+    window.moveTo(40.0, -52.0 + 27.0 + 26.0 + 4.0 + 20.0 * 7 + 10.0);
     return window.writePng(path) ? 0 : 1;
 }
 
