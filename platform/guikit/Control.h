@@ -25,14 +25,10 @@ public:
     // Bounded to [min, max]; marks nothing dirty (callers redraw as they need).
     virtual void setValue(float value);
     float getValue() const { return value; }
-    void setMin(float newMin) { min = newMin; }
     void setMax(float newMax) { max = newMax; }
-    float getMin() const { return min; }
-    float getMax() const { return max; }
 
     void setTag(int32_t newTag) { tag = newTag; }
     int32_t getTag() const { return tag; }
-    void setListener(ControlListener* newListener) { listener = newListener; }
     ControlListener* getListener() const { return listener; }
 
     // Edits nest: only the outermost begin and end reach the listener.

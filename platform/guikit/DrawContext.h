@@ -42,7 +42,6 @@ public:
     explicit DrawContext(cairo_surface_t* surface, double scale = 1.0);
     ~DrawContext() override;
 
-    double getScale() const { return scale; }
     // The whole surface in local (unscaled, offset) coordinates.
     Rect getSurfaceRect() const;
     cairo_t* getCairo() const { return cr; }
@@ -61,14 +60,10 @@ public:
     float getGlobalAlpha() const { return state.globalAlpha; }
 
     void setDrawMode(DrawMode mode);
-    DrawMode getDrawMode() const { return state.drawMode; }
     void setLineWidth(double width);
-    double getLineWidth() const { return state.lineWidth; }
     void setFrameColor(const Color& color) { state.frameColor = color; }
     void setFillColor(const Color& color) { state.fillColor = color; }
     void setFontColor(const Color& color) { state.fontColor = color; }
-    Color getFrameColor() const { return state.frameColor; }
-    Color getFillColor() const { return state.fillColor; }
     Color getFontColor() const { return state.fontColor; }
 
     // Keeps a reference to the font. size 0 and style -1 take the description's own size and style.

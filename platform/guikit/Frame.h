@@ -72,7 +72,6 @@ public:
     // container lets the press through, a mouse-enabled one with nothing under the point keeps it.
     View* findMouseTarget(const Point& where) const;
     View* getMouseDownView() const { return mouseDownView; }
-    View* getHoverView() const { return hoverView; }
 
     // Live pointer, in frame coordinates, and buttons, from the backend.
     bool getCurrentMouseLocation(Point& where) const;
@@ -85,7 +84,6 @@ public:
     void closePopup(OptionMenu* menu);
     // Backend's answer for the open pop-up: an entry index or -1.
     void popupResult(int32_t index);
-    OptionMenu* getPopupMenu() const { return popupMenu; }
 
     // Called by containers before a view leaves the tree: drops every reference the frame keeps to it.
     void onViewRemoved(View* view);

@@ -39,7 +39,6 @@ public:
     bool key(const Key& key);
     void typeText(const std::string& text);
     void advanceTime(uint32_t ms) { nowMs += ms; }
-    uint32_t getTime() const { return nowMs; }
 
     // Pop-ups: what shows, and the user's answer (an entry index, or a dismissal).
     bool isPopupShown() const { return popup != nullptr; }

@@ -87,12 +87,6 @@ void drawLegend(cairo_t* cr, const std::string& text, double cx, double cy, doub
     drawText(cr, text, cx, cy, size, Align::Centre, true, size * 0.12);
 }
 
-void drawLegendLeft(cairo_t* cr, const std::string& text, double x, double cy, double size)
-{
-    setColor(cr, kCream);
-    drawText(cr, text, x, cy, size, Align::Left, true, size * 0.12);
-}
-
 void drawShadow(cairo_t* cr, const Box& box, double radius, double spread, double alpha)
 {
     for (int i = 4; i >= 1; --i) {

@@ -17,7 +17,6 @@ void drawValuePlate(cairo_t* cr, const Box& box);
 void drawGroove(cairo_t* cr, const Box& box, double radius);
 // Cream legend centred on x.
 void drawLegend(cairo_t* cr, const std::string& text, double cx, double cy, double size = 6.5);
-void drawLegendLeft(cairo_t* cr, const std::string& text, double x, double cy, double size = 6.5);
 // Soft drop shadow under a control.
 void drawShadow(cairo_t* cr, const Box& box, double radius, double spread, double alpha);
 

@@ -15,7 +15,6 @@ public:
     explicit ByteStream(std::vector<std::uint8_t> bytes) : data(std::move(bytes)) {}
 
     const std::vector<std::uint8_t>& bytes() const { return data; }
-    void rewind() { position = 0; }
     // Writes past this many bytes are cut short and fail.
     void setWriteLimit(std::size_t bytes) { writeLimit = bytes; }
 

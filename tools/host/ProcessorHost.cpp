@@ -171,7 +171,7 @@ tresult ProcessorHost::process(int32 numSamples) {
     data.outputs = outBuffers.empty() ? nullptr : outBuffers.data();
     data.inputParameterChanges = &inChanges;
     data.outputParameterChanges = &outChanges;
-    data.processContext = sendContext ? &transport : nullptr;
+    data.processContext = &transport;
     outChanges.clear();
     const tresult result = proc->process(data);
     inChanges.clear();

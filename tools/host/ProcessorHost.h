@@ -54,9 +54,8 @@ public:
 
     ParameterChanges& inputChanges() { return inChanges; }
     ParameterChanges& outputChanges() { return outChanges; }
-    // The transport sent with each block (null when disabled); it advances by each block's length.
+    // The transport sent with each block; it advances by each block's length.
     Steinberg::Vst::ProcessContext& context() { return transport; }
-    void setContextEnabled(bool enabled) { sendContext = enabled; }
 
     // One block of numSamples: output changes are cleared before, input changes after.
     Steinberg::tresult process(Steinberg::int32 numSamples);
@@ -89,7 +88,6 @@ private:
     ParameterChanges inChanges;
     ParameterChanges outChanges;
     Steinberg::Vst::ProcessContext transport{};
-    bool sendContext = true;
     bool markSilent = false;
     bool inPlace = false;
     bool initialized = false;

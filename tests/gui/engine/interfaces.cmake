@@ -1,2 +1,0 @@
-# GUI value types.
-vt_add_test(NAME test_gui_engine SOURCES ${CMAKE_CURRENT_LIST_DIR}/QelRectTest.cpp LIBS vt_gui_engine)
