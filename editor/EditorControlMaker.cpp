@@ -31,7 +31,7 @@ constexpr double kKnobDefault = 0.5;
 
 } // namespace
 
-EditorControlMaker::EditorControlMaker(EditorViewOwnership& owned, const Kelvorn::TickClock* clock,
+EditorControlMaker::EditorControlMaker(EditorViewOwnership& owned, const QelTickClock* clock,
                                        QelFont* valueBoxFont)
     : owned(owned), clock(clock), valueBoxFont(valueBoxFont)
 {

@@ -27,15 +27,13 @@ class QelTextEdit;
 class QelViewContainer;
 struct QelRect;
 
-namespace Kelvorn {
-class TickClock;
-}
+class QelTickClock;
 
 // Each maker returns null, and makes nothing, when the container is missing or the row's image holder is
 // empty. Every control made is recorded in the ownership and handed to its container as its row says.
 class EditorControlMaker {
 public:
-    EditorControlMaker(EditorViewOwnership& owned, const Kelvorn::TickClock* clock, QelFont* valueBoxFont);
+    EditorControlMaker(EditorViewOwnership& owned, const QelTickClock* clock, QelFont* valueBoxFont);
 
     QelOnOffButton* onOffButton(EditorControl control, QelViewContainer* container);
     QelOnOffButtonWithBacklight* onOffButtonWithBacklight(EditorControl control, QelViewContainer* container);
@@ -70,6 +68,6 @@ private:
     Control* make(EditorControl control, QelViewContainer* container, Construct construct);
 
     EditorViewOwnership& owned;
-    const Kelvorn::TickClock* clock;
+    const QelTickClock* clock;
     QelFont* valueBoxFont;
 };

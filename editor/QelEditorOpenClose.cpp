@@ -8,19 +8,20 @@
 #include "editor/EditorViewOwnership.h"
 #include "gui/controls/QelSideChainBar.h"
 #include "gui/controls/QelTextEdit.h"
+#include "gui/engine/QelEngineServices.h"
+#include "gui/engine/QelFont.h"
 #include "gui/engine/QelMasterGraphicalEngine.h"
 #include "gui/engine/QelViewContainer.h"
 #include "gui/resources/GuiStatics.h"
-#include "gui/toolkit/CQelFontWrapper.h"
 
 void QelVantorTavine_v2Editorr::createFonts()
 {
     releaseFonts();
     // Font style 2 is bold.
-    textFieldFont = new Kelvorn::CQelFontWrapper("Arial", 30, 0);
-    titleFont = new Kelvorn::CQelFontWrapper("Arial", 26, 0);
-    aboutTextFont = new Kelvorn::CQelFontWrapper("Arial", 10, 0);
-    valueBoxFont = new Kelvorn::CQelFontWrapper("Arial", 9, 2);
+    textFieldFont = qelCreateFont("Arial", 30, 0);
+    titleFont = qelCreateFont("Arial", 26, 0);
+    aboutTextFont = qelCreateFont("Arial", 10, 0);
+    valueBoxFont = qelCreateFont("Arial", 9, 2);
 }
 
 void QelVantorTavine_v2Editorr::releaseFonts()

@@ -7,10 +7,10 @@
 #include "gui/engine/QelMasterGraphicalEngine.h"
 #include "gui/engine/QelViewContainer.h"
 #include "gui/resources/GuiStatics.h"
-#include "platform/os/TickClock.h"
+#include "gui/engine/QelEngineServices.h"
 
-QelVantorTavine_v2Editorr::QelVantorTavine_v2Editorr(QelMasterGraphicalEngine* engine, const Kelvorn::TickClock* clock)
-    : QelBaseEditor(engine), clock(clock != nullptr ? clock : &Kelvorn::SystemTickClock::instance())
+QelVantorTavine_v2Editorr::QelVantorTavine_v2Editorr(QelMasterGraphicalEngine* engine, const QelTickClock* clock)
+    : QelBaseEditor(engine), clock(clock != nullptr ? clock : &qelSystemTickClock())
 {
     clearControlPointers();
 

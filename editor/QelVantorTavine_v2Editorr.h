@@ -33,9 +33,7 @@ class QelTextEdit;
 class QelTextLabelKick;
 class QelViewContainer;
 
-namespace Kelvorn {
-class TickClock;
-}
+class QelTickClock;
 
 // UI thread only. Containers and controls are null while the GUI is closed; the state fields keep their
 // values across a close and a reopen. Everything `open` creates belongs to the editor until `close` hands
@@ -43,7 +41,7 @@ class TickClock;
 class QelVantorTavine_v2Editorr : public QelBaseEditor {
 public:
     // clock: the millisecond tick source; null takes the system's.
-    explicit QelVantorTavine_v2Editorr(QelMasterGraphicalEngine* engine, const Kelvorn::TickClock* clock = nullptr);
+    explicit QelVantorTavine_v2Editorr(QelMasterGraphicalEngine* engine, const QelTickClock* clock = nullptr);
     ~QelVantorTavine_v2Editorr() override;
 
     void open() override;
@@ -223,7 +221,7 @@ private:
     void buildExtensionsPanel(EditorControlMaker& make);
     void buildReadout(EditorControlMaker& make);
 
-    const Kelvorn::TickClock* clock;
+    const QelTickClock* clock;
     // Everything the current opening made, until close hands it to the window.
     std::unique_ptr<EditorViewOwnership> owned;
     // open's own references to its fonts: text fields, About title, About texts, value boxes.

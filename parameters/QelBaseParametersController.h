@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "plugin/QelMasterController.h"
+#include "parameters/QelMasterController.h"
 
 // Created by the binding with itself as host and deleted through the virtual destructor; the
 // product controller may call `host` from its constructor on. UI thread only.

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "plugin/QelMasterController.h"
+#include "parameters/QelMasterController.h"
 #include "public.sdk/source/vst/vsteditcontroller.h"
 
 class QelPresetManager;

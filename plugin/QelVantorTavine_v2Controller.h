@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "parameters/ParameterId.h"
-#include "plugin/QelBaseParametersController.h"
+#include "parameters/QelBaseParametersController.h"
 
 // Keeps the global-mode values (8..14), the manual tempo pair (34, 35), Inf Repeat (25) and the
 // three GUI settings (39..41); builds and restores the state the host stores in its project (the

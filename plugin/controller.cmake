@@ -12,4 +12,4 @@ add_library(vt_controller STATIC
   ${CMAKE_CURRENT_LIST_DIR}/QelVST3ControllerWrapper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QelPlugViewIids.cpp)
 target_link_libraries(vt_controller PUBLIC vt_controller_state vt_presets_manager vt_presets_factory vt_presets_chunk vt_presets_settings vt_parameters
-  vst3sdk vt_warnings)
+  vt_controller_interfaces vst3sdk vt_warnings)

@@ -4,7 +4,7 @@
 
 #include "parameters/ParameterTable.h"
 #include "platform/os/TickClock.h"
-#include "plugin/QelMasterController.h"
+#include "parameters/QelMasterController.h"
 #include "presets/GlobalSettings.h"
 #include "presets/FactoryBank.h"
 #include "presets/QelPresetTree.h"

@@ -1,5 +1,5 @@
 # Editor pictures: the product editor headless over the small editor window the editor's tests use.
-add_library(vt_headless_editor_window STATIC ${PROJECT_SOURCE_DIR}/tests/editor/HeadlessEditorWindow.cpp)
+add_library(vt_headless_editor_window STATIC ${CMAKE_CURRENT_LIST_DIR}/editorshot/HeadlessEditorWindow.cpp)
 target_link_libraries(vt_headless_editor_window PUBLIC vt_editor vt_gui_toolkit_views vt_gui_statics
   vt_presets_factory vt_warnings)
 

@@ -1,7 +1,7 @@
 // Control base: value clamping, the edit bracket, tooltips and scaling, passed on to the control's view.
 #include "gui/controls/QelBaseControl.h"
 
-#include "gui/controls/QelControlStartValues.h"
+#include "gui/resources/QelControlStartValues.h"
 #include "gui/engine/QelBitmap.h"
 #include "gui/engine/QelEngineView.h"
 

@@ -1,19 +1,18 @@
 // Nudge button: press (1.0) and release (0.0) reported, press time from the tick clock, one step per wheel notch.
 #include "gui/controls/QelKickButton_v2.h"
 
-#include "gui/controls/QelControlClock.h"
 #include "gui/controls/QelExchangeBitmap.h"
-#include "platform/os/TickClock.h"
+#include "gui/engine/QelEngineServices.h"
 
 QelKickButton_v2::QelKickButton_v2(const QelRect& rect, int32_t tag, QelBitmap* bitmap)
-    : QelKickButton(rect, tag, bitmap), tickClock(&qelSystemControlClock())
+    : QelKickButton(rect, tag, bitmap), tickClock(&qelSystemTickClock())
 {
     pressTime = lastRepeatTime = tickClock->nowMs();
 }
 
-void QelKickButton_v2::setTickClock(const Kelvorn::TickClock* clock)
+void QelKickButton_v2::setTickClock(const QelTickClock* clock)
 {
-    tickClock = clock != nullptr ? clock : &qelSystemControlClock();
+    tickClock = clock != nullptr ? clock : &qelSystemTickClock();
 }
 
 void QelKickButton_v2::draw(QelDrawContext* context) { drawFrame(context, pressed ? 2 : 0); }

@@ -3,9 +3,7 @@
 
 #include "gui/controls/QelKickButton.h"
 
-namespace Kelvorn {
-class TickClock;
-}
+class QelTickClock;
 
 class QelKickButton_v2 : public QelKickButton {
 public:
@@ -27,7 +25,7 @@ public:
     double getSpeedFactor() { return speedFactor; }
 
     // The clock of pressTime; the editor passes the one its idle reads. Null: the system's tick count.
-    void setTickClock(const Kelvorn::TickClock* clock);
+    void setTickClock(const QelTickClock* clock);
 
     // The editor's auto-repeat reads the press and writes the repeat time and the Shift state.
     uint32_t getPressTime() const { return pressTime; }
@@ -41,5 +39,5 @@ protected:
     bool shiftHeld = false;
     uint32_t pressTime;      // ms tick count of the last press
     uint32_t lastRepeatTime; // ms tick count of the last auto-repeat
-    const Kelvorn::TickClock* tickClock;
+    const QelTickClock* tickClock;
 };

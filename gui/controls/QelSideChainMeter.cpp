@@ -1,9 +1,8 @@
 // Side-chain meter line: fourth-root scale, instant rise, fall of at most 1.0 per second of tick time.
 #include "gui/controls/QelSideChainMeter.h"
 
-#include "gui/controls/QelControlClock.h"
 #include "gui/engine/QelDrawContext.h"
-#include "platform/os/TickClock.h"
+#include "gui/engine/QelEngineServices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,21 +26,21 @@ QelRect atLeastMinimumWidth(QelRect rect)
 } // namespace
 
 QelSideChainMeter::QelSideChainMeter(const QelRect& rect, int32_t tag)
-    : QelCustomControl(atLeastMinimumWidth(rect), tag, nullptr, kQelKindCustom), tickClock(&qelSystemControlClock())
+    : QelCustomControl(atLeastMinimumWidth(rect), tag, nullptr, kQelKindCustom), tickClock(&qelSystemTickClock())
 {
     value = 0.0;
     lineStart = QelPoint(this->rect.left, this->rect.top + 1.0);
 }
 
-void QelSideChainMeter::setTickClock(const Kelvorn::TickClock* clock)
+void QelSideChainMeter::setTickClock(const QelTickClock* clock)
 {
-    tickClock = clock != nullptr ? clock : &qelSystemControlClock();
+    tickClock = clock != nullptr ? clock : &qelSystemTickClock();
 }
 
 void QelSideChainMeter::setValue(double level)
 {
     const uint32_t now = tickClock->nowMs();
-    const double elapsed = Kelvorn::ticksSince(now, lastTick) / 1000.0; // seconds
+    const double elapsed = (now - lastTick) / 1000.0; // seconds; the unsigned difference holds across the wrap
     const double fall = std::min(kFallPerSecond, elapsed);
     const double target = std::pow(qelLimitUnit(level), kLevelExponent);
     QelCustomControl::setValue(target > value - fall ? target : value - fall);

@@ -3,9 +3,7 @@
 
 #include "gui/controls/QelCustomControl.h"
 
-namespace Kelvorn {
-class TickClock;
-}
+class QelTickClock;
 
 class QelSideChainMeter : public QelCustomControl {
 public:
@@ -23,12 +21,12 @@ public:
     int32_t onMouseExited(QelPoint& where, QelButtonState& buttons) override;
 
     // The clock the fall is timed with; null: the system's tick count.
-    void setTickClock(const Kelvorn::TickClock* clock);
+    void setTickClock(const QelTickClock* clock);
 
     bool monitoring = false; // the level line is orange while the side chain is monitored
 
 protected:
     QelPoint lineStart;
     uint32_t lastTick = 0; // ms
-    const Kelvorn::TickClock* tickClock;
+    const QelTickClock* tickClock;
 };

@@ -4,6 +4,7 @@
 #include "gui/controls/QelTextLabel.h"
 #include "gui/controls/QelWebLink.h"
 #include "gui/engine/QelDrawContext.h"
+#include "gui/engine/QelEngineServices.h"
 #include "gui/engine/QelFont.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // Text label control: bounded text, colour and the font rescale with the editor's zoom.
 #include "gui/controls/QelTextLabel.h"
 
+#include "gui/engine/QelEngineServices.h"
 #include "gui/engine/QelEngineTextEdit.h"
 #include "gui/engine/QelFont.h"
 #include "gui/resources/GuiStatics.h"
-#include "gui/toolkit/CQelFontWrapper.h"
 
 #include <cstring>
 
@@ -16,11 +16,6 @@ void qelCopyText(char* destination, size_t size, const char* text)
     if (length > 0)
         std::memmove(destination, text, length);
     destination[length] = '\0';
-}
-
-QelFont* qelCreateFont(const char* name, double size, int32_t style)
-{
-    return new Kelvorn::CQelFontWrapper(name, size, style);
 }
 
 void qelRescaleTextFont(QelFont*& font, QelFont*& baseFont, double factor, QelEngineView* view)

@@ -37,9 +37,6 @@ protected:
 // Copies at most size - 1 characters and always terminates; null gives an empty text.
 void qelCopyText(char* destination, size_t size, const char* text);
 
-// A new font with one reference (the caller's, given back with forget).
-QelFont* qelCreateFont(const char* name, double size, int32_t style);
-
 // A text control's new font: null is ignored; the control keeps one reference to it and passes it to its
 // text view if any.
 void qelReplaceTextFont(QelFont*& font, QelFont* newFont, QelEngineView* view);

@@ -1,19 +1,17 @@
-// Web links through the desktop's opener (xdg-open from an argument list, never a shell).
+// Web links through the engine's link opener (the desktop's opener from an argument list, never a shell).
 #include "gui/controls/QelWebLink.h"
 
-#include "platform/os/DesktopOpener.h"
+#include "gui/engine/QelEngineServices.h"
 
 #include <cstring>
 #include <string>
 
 namespace {
 
-// A launcher still running after this counts as started; the UI thread waits no longer.
-constexpr int kLaunchWaitMs = 250;
 // The address as the shell call took it: 511 characters and a terminator.
 constexpr size_t kMaxUrlLength = 511;
 
-void openWithDesktopBrowser(const char* url) { Kelvorn::openWithDesktop(url, "xdg-open", kLaunchWaitMs); }
+void openWithDesktopBrowser(const char* url) { qelOpenLink(url); }
 
 QelWebLinkOpener gOpener = &openWithDesktopBrowser;
 

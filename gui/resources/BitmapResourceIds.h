@@ -2,6 +2,8 @@
 // generator and the tests.
 #pragma once
 
+#include "gui/resources/GuiBitmapIds.h"
+
 #include <array>
 #include <cstdint>
 
@@ -42,5 +44,6 @@ inline constexpr std::array<QelImageSpec, 98> kEmbeddedImageSpecs = {{
 }};
 
 // The ten designer photos that the designer table shows, in its row order (row 9 is the maker's).
-inline constexpr std::array<int32_t, 10> kShownDesignerPhotoIds = {90061, 90033, 90014, 90017, 90068,
-                                                                   90063, 90064, 90015, 90067, 90001};
+#define QEL_SHOWN_PHOTO_ID(id) id,
+inline constexpr std::array<int32_t, 10> kShownDesignerPhotoIds = {QEL_DESIGNER_PHOTO_BITMAP_IDS(QEL_SHOWN_PHOTO_ID)};
+#undef QEL_SHOWN_PHOTO_ID

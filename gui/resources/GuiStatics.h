@@ -2,70 +2,18 @@
 #pragma once
 
 #include "gui/engine/QelColor.h"
+#include "gui/resources/GuiBitmapIds.h"
 #include "gui/resources/QelBitmapAutoReleaseHandler.h"
 
 #include <cstdint>
 
 class QelFont;
 
-// One holder per image the GUI shows; users take the bitmap and never release it.
-// Side-chain slider: handle, background.
-extern QelBitmapAutoReleaseHandler gBitmap99990;
-extern QelBitmapAutoReleaseHandler gBitmap99991;
-
-// Designer photos shown by the designer table, in its row order.
-extern QelBitmapAutoReleaseHandler gBitmap90061;
-extern QelBitmapAutoReleaseHandler gBitmap90033;
-extern QelBitmapAutoReleaseHandler gBitmap90014;
-extern QelBitmapAutoReleaseHandler gBitmap90017;
-extern QelBitmapAutoReleaseHandler gBitmap90068;
-extern QelBitmapAutoReleaseHandler gBitmap90063;
-extern QelBitmapAutoReleaseHandler gBitmap90064;
-extern QelBitmapAutoReleaseHandler gBitmap90015;
-extern QelBitmapAutoReleaseHandler gBitmap90067;
-extern QelBitmapAutoReleaseHandler gBitmap90001;
-
-// The editor's images.
-extern QelBitmapAutoReleaseHandler gBitmap130;
-extern QelBitmapAutoReleaseHandler gBitmap142;
-extern QelBitmapAutoReleaseHandler gBitmap143;
-extern QelBitmapAutoReleaseHandler gBitmap145;
-extern QelBitmapAutoReleaseHandler gBitmap148;
-extern QelBitmapAutoReleaseHandler gBitmap149;
-extern QelBitmapAutoReleaseHandler gBitmap150;
-extern QelBitmapAutoReleaseHandler gBitmap12100;
-extern QelBitmapAutoReleaseHandler gBitmap12101;
-extern QelBitmapAutoReleaseHandler gBitmap12102;
-extern QelBitmapAutoReleaseHandler gBitmap12110;
-extern QelBitmapAutoReleaseHandler gBitmap12120;
-extern QelBitmapAutoReleaseHandler gBitmap12121;
-extern QelBitmapAutoReleaseHandler gBitmap12130;
-extern QelBitmapAutoReleaseHandler gBitmap12131;
-extern QelBitmapAutoReleaseHandler gBitmap12133;
-extern QelBitmapAutoReleaseHandler gBitmap12135;
-extern QelBitmapAutoReleaseHandler gBitmap12138;
-extern QelBitmapAutoReleaseHandler gBitmap12139;
-extern QelBitmapAutoReleaseHandler gBitmap12140;
-extern QelBitmapAutoReleaseHandler gBitmap12142;
-extern QelBitmapAutoReleaseHandler gBitmap12143;
-extern QelBitmapAutoReleaseHandler gBitmap12144;
-extern QelBitmapAutoReleaseHandler gBitmap12145;
-extern QelBitmapAutoReleaseHandler gBitmap12146;
-extern QelBitmapAutoReleaseHandler gBitmap12147;
-extern QelBitmapAutoReleaseHandler gBitmap12152;
-extern QelBitmapAutoReleaseHandler gBitmap12153;
-extern QelBitmapAutoReleaseHandler gBitmap12154;
-extern QelBitmapAutoReleaseHandler gBitmap12155;
-extern QelBitmapAutoReleaseHandler gBitmap12156;
-extern QelBitmapAutoReleaseHandler gBitmap12157;
-extern QelBitmapAutoReleaseHandler gBitmap12160;
-extern QelBitmapAutoReleaseHandler gBitmap12165;
-extern QelBitmapAutoReleaseHandler gBitmap12166;
-extern QelBitmapAutoReleaseHandler gBitmap12167;
-extern QelBitmapAutoReleaseHandler gBitmap12168;
-extern QelBitmapAutoReleaseHandler gBitmap12170;
-extern QelBitmapAutoReleaseHandler gBitmap12171;
-extern QelBitmapAutoReleaseHandler gBitmap12400;
+// One holder per image the GUI shows (gui/resources/GuiBitmapIds.h); users take the bitmap and never
+// release it.
+#define QEL_DECLARE_BITMAP_HOLDER(id) extern QelBitmapAutoReleaseHandler gBitmap##id;
+QEL_GUI_BITMAP_IDS(QEL_DECLARE_BITMAP_HOLDER)
+#undef QEL_DECLARE_BITMAP_HOLDER
 
 // The holder for a resource id, or null when the GUI keeps none for it.
 QelBitmapAutoReleaseHandler* findBitmapHolder(int32_t resourceId);

@@ -1,5 +1,5 @@
 // Start and default values of controls from the parameter table and the factory bank.
-#include "gui/controls/QelControlStartValues.h"
+#include "gui/resources/QelControlStartValues.h"
 
 #include "parameters/ParameterTable.h"
 #include "presets/FactoryBank.h"

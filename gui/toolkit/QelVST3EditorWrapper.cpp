@@ -2,7 +2,7 @@
 #include "gui/toolkit/QelVST3EditorWrapper.h"
 
 #include "gui/engine/QelBaseEditor.h"
-#include "plugin/QelBaseParametersController.h"
+#include "parameters/QelBaseParametersController.h"
 #include "plugin/QelVST3ControllerWrapper.h"
 
 namespace Kelvorn {

@@ -25,10 +25,10 @@
 #include "parameters/ParameterTable.h"
 #include "platform/guikit/Frame.h"
 #include "platform/guikit/HeadlessPlatformFrame.h"
-#include "platform/os/TickClock.h"
+#include "gui/engine/QelEngineServices.h"
 #include "presetbar/QelConfigMenu2waySwitch.h"
 #include "tests/editor/EditorControlFields.h"
-#include "tests/editor/HeadlessEditorWindow.h"
+#include "tools/editorshot/HeadlessEditorWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ using vt_test::containerOf;
 using vt_test::controlOf;
 using vt_test::HeadlessEditorWindow;
 
-struct DrivenClock : Kelvorn::TickClock {
+struct DrivenClock : QelTickClock {
     uint32_t now = 5000;
     uint32_t nowMs() const override { return now; }
 };

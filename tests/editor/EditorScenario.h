@@ -6,8 +6,8 @@
 #include "gui/engine/QelEngineView.h"
 #include "platform/guikit/HeadlessPlatformFrame.h"
 #include "platform/guikit/InputEvents.h"
-#include "platform/os/TickClock.h"
-#include "tests/editor/HeadlessEditorWindow.h"
+#include "gui/engine/QelEngineServices.h"
+#include "tools/editorshot/HeadlessEditorWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 
 namespace vt_test {
 
-class DrivenClock final : public Kelvorn::TickClock {
+class DrivenClock final : public QelTickClock {
 public:
     uint32_t now = 50000;
     uint32_t nowMs() const override { return now; }

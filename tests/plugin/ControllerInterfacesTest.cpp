@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugin/QelBaseParametersController.h"
+#include "parameters/QelBaseParametersController.h"
 
 namespace {
 

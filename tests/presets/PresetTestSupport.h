@@ -4,7 +4,7 @@
 
 #include "platform/os/FileSettingsStore.h"
 #include "platform/os/TickClock.h"
-#include "plugin/QelMasterController.h"
+#include "parameters/QelMasterController.h"
 #include "presets/QelPresetProgram.h"
 #include "tests/support/TempHome.h"
 

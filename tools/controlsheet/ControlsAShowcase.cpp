@@ -16,6 +16,7 @@
 #include "gui/controls/QelTextLabel.h"
 #include "gui/controls/QelTextLabelKick.h"
 #include "gui/engine/QelBitmap.h"
+#include "gui/engine/QelEngineServices.h"
 #include "gui/engine/QelFont.h"
 #include "gui/engine/QelViewContainer.h"
 #include "gui/resources/GuiStatics.h"

@@ -1,5 +1,5 @@
 // The headless editor window: engine operations on a kit frame, edits recorded and echoed.
-#include "tests/editor/HeadlessEditorWindow.h"
+#include "tools/editorshot/HeadlessEditorWindow.h"
 
 #include "gui/toolkit/CQelBitmap.h"
 #include "gui/toolkit/CQelBitmapWrapper.h"
@@ -29,7 +29,7 @@ const guikit::Color kFrameColor{30, 30, 30, 255};
 
 } // namespace
 
-HeadlessEditorWindow::HeadlessEditorWindow(const TickClock* clock)
+HeadlessEditorWindow::HeadlessEditorWindow(const QelTickClock* clock)
     : productEditor(std::make_unique<QelVantorTavine_v2Editorr>(this, clock))
 {
     for (int32_t id = 0; id < kParameterTableSize; ++id)

@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
+class QelTickClock;
+
 namespace Kelvorn {
-class TickClock;
 class CQelViewContainer;
 namespace guikit {
 class Frame;
@@ -30,7 +31,7 @@ public:
         double value;
     };
 
-    explicit HeadlessEditorWindow(const Kelvorn::TickClock* clock = nullptr);
+    explicit HeadlessEditorWindow(const QelTickClock* clock = nullptr);
     ~HeadlessEditorWindow() override;
     HeadlessEditorWindow(const HeadlessEditorWindow&) = delete;
     HeadlessEditorWindow& operator=(const HeadlessEditorWindow&) = delete;

@@ -2,7 +2,7 @@
 #include "editor/QelVantorTavine_v2Editorr.h"
 #include "parameters/ParameterId.h"
 #include "presets/FactoryBank.h"
-#include "tests/editor/HeadlessEditorWindow.h"
+#include "tools/editorshot/HeadlessEditorWindow.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "gui/engine/QelMasterGraphicalEngine.h"
-#include "plugin/QelMasterController.h"
+#include "parameters/QelMasterController.h"
 #include "presetbar/QelPresetBarEditor.h"
 #include "platform/guikit/Control.h"
 

@@ -11,6 +11,7 @@
 #include "gui/controls/QelTextLabel.h"
 #include "gui/controls/QelTextLabelKick.h"
 #include "gui/controls/QelWebLink.h"
+#include "gui/engine/QelEngineServices.h"
 #include "gui/engine/QelFont.h"
 #include "gui/resources/GuiStatics.h"
 
@@ -143,7 +144,7 @@ TEST_F(ControlsFrame, NudgeButtonKeepsItsPressTimeFromTheClockAndReportsPressAnd
 
     // What the editor's auto-repeat does 600 ms later, across the wrap.
     clock.now += 600;
-    EXPECT_EQ(ticksSince(clock.now, button->getPressTime()), 600u);
+    EXPECT_EQ(clock.now - button->getPressTime(), 600u);
     button->setLastRepeatTime(clock.now);
     EXPECT_EQ(button->getLastRepeatTime(), 0x00000158u);
 

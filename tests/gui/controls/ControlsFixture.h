@@ -3,7 +3,7 @@
 #pragma once
 
 #include "gui/toolkit/CQelBaseControlWrapper.h"
-#include "platform/os/TickClock.h"
+#include "gui/engine/QelEngineServices.h"
 #include "tests/gui/toolkit/ViewsFixture.h"
 
 #include <memory>
@@ -12,7 +12,7 @@
 
 namespace Kelvorn::test {
 
-class DrivenClock final : public TickClock {
+class DrivenClock final : public QelTickClock {
 public:
     uint32_t now = 5000;
     uint32_t nowMs() const override { return now; }

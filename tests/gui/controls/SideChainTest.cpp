@@ -7,7 +7,7 @@
 #include "gui/controls/QelSideChainMeter.h"
 #include "gui/controls/SideChainBarLabelButton.h"
 #include "gui/controls/SideChainBarMonitorButton.h"
-#include "platform/os/TickClock.h"
+#include "gui/engine/QelEngineServices.h"
 
 #include <string>
 
@@ -17,7 +17,7 @@ namespace {
 constexpr double kTop = EngineStub::kStripHeight;
 constexpr int32_t kBarY = 380; // the strip's top in the product area
 
-struct DrivenClock : TickClock {
+struct DrivenClock : QelTickClock {
     uint32_t now = 4000000000u; // close to the 32-bit wrap
     uint32_t nowMs() const override { return now; }
 };

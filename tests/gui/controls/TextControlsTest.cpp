@@ -4,6 +4,7 @@
 
 #include "gui/controls/QelTextEdit.h"
 #include "gui/controls/QelTextLabel.h"
+#include "gui/engine/QelEngineServices.h"
 #include "gui/engine/QelFont.h"
 #include "platform/guikit/TextLabel.h"
 
