@@ -1,0 +1,65 @@
+// The include scan behind the layer test: only quoted includes that name a folder of the table count.
+#include "tests/layers/IncludeScanner.h"
+
+#include "tests/layers/LayerTable.h"
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+
+namespace vt_layers {
+
+namespace {
+
+bool isSource(const std::filesystem::path& path)
+{
+    const std::string extension = path.extension().string();
+    return extension == ".h" || extension == ".hpp" || extension == ".cpp" || extension == ".c";
+}
+
+bool isSkipped(const std::string& relative, const std::vector<std::string>& skip)
+{
+    const std::string top = relative.substr(0, relative.find('/'));
+    if (top.rfind("build", 0) == 0 || top == "out" || top.rfind('.', 0) == 0)
+        return true;
+    return std::any_of(skip.begin(), skip.end(), [&](const std::string& folder) {
+        return relative.compare(0, folder.size() + 1, folder + "/") == 0;
+    });
+}
+
+} // namespace
+
+ScanResult scanIncludes(const std::filesystem::path& root, const std::vector<std::string>& skip)
+{
+    static const std::regex includeLine(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    ScanResult result;
+    const auto& table = allowedIncludes();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file() || !isSource(entry.path()))
+            continue;
+        const std::string relative = entry.path().lexically_relative(root).generic_string();
+        if (isSkipped(relative, skip))
+            continue;
+        ++result.filesRead;
+        const std::string from = folderOf(relative);
+        if (from.empty()) {
+            result.unplacedFiles.push_back(relative);
+            continue;
+        }
+        std::ifstream in(entry.path());
+        std::string line;
+        std::smatch match;
+        while (std::getline(in, line)) {
+            if (!std::regex_search(line, match, includeLine))
+                continue;
+            const std::string to = folderOf(match[1].str());
+            if (!to.empty() && to != from && table.at(from).count(to) == 0)
+                result.violations.push_back({relative, match[1].str()});
+        }
+    }
+    std::sort(result.violations.begin(), result.violations.end(),
+              [](const LayerViolation& a, const LayerViolation& b) { return a.file < b.file; });
+    return result;
+}
+
+} // namespace vt_layers

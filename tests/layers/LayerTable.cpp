@@ -1,0 +1,64 @@
+// The allowed folder-to-folder includes of the tree.
+#include "tests/layers/LayerTable.h"
+
+namespace vt_layers {
+
+namespace {
+
+using Folders = std::set<std::string>;
+
+// Everything a product library may be built on: the tools, the bundle, the tests and benchmarks see it all.
+const Folders kLibraries{"parameters", "dsp", "presets", "plugin", "gui/engine", "gui/resources", "gui/controls",
+                         "gui/toolkit", "editor", "presetbar", "platform/vst3", "platform/guikit", "platform/os"};
+
+Folders with(Folders folders, const Folders& more)
+{
+    folders.insert(more.begin(), more.end());
+    return folders;
+}
+
+} // namespace
+
+const std::set<std::string>& libraryFolders() { return kLibraries; }
+
+const std::map<std::string, std::set<std::string>>& allowedIncludes()
+{
+    static const std::map<std::string, Folders> table{
+        // Below everything: no host, no GUI, no operating system.
+        {"parameters", {}},
+        {"dsp", {"parameters"}},
+        {"platform/os", {}},
+        {"platform/guikit", {}},
+        {"platform/vst3", {"platform/guikit", "platform/os"}},
+        {"presets", {"parameters", "platform/os"}},
+        {"plugin", {"parameters", "dsp", "presets", "platform/vst3", "platform/os"}},
+        // The product GUI sees the engine's interfaces, never the kit or the operating system.
+        {"gui/engine", {}},
+        {"gui/resources", {"gui/engine", "parameters", "presets"}},
+        {"gui/controls", {"gui/engine", "gui/resources", "parameters"}},
+        {"presetbar", {"gui/engine", "gui/resources", "gui/controls", "parameters", "presets", "platform/os"}},
+        {"editor", {"gui/engine", "gui/resources", "gui/controls", "presetbar", "parameters"}},
+        // The editor window: the engine realised on the kit, the product GUI inside a VST 3 view.
+        {"gui/toolkit",
+         {"gui/engine", "gui/resources", "gui/controls", "presetbar", "editor", "parameters", "presets", "plugin",
+          "platform/guikit", "platform/vst3", "platform/os"}},
+        {"bundle", kLibraries},
+        {"tools", kLibraries},
+        {"fuzz", kLibraries},
+        {"bench", with(kLibraries, {"tools"})},
+        {"tests", with(kLibraries, {"tools"})},
+    };
+    return table;
+}
+
+std::string folderOf(const std::string& path)
+{
+    std::string best;
+    for (const auto& [folder, allowed] : allowedIncludes())
+        if (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/' &&
+            folder.size() > best.size())
+            best = folder;
+    return best;
+}
+
+} // namespace vt_layers
