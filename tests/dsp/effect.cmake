@@ -11,3 +11,5 @@ vt_add_test(NAME test_dsp_effect
 vt_add_test(NAME test_dsp_stress SOURCES ${CMAKE_CURRENT_LIST_DIR}/StressTest.cpp LIBS vt_dsp)
 # Replaces the global operator new: kept apart so no other test runs with the counting allocator.
 vt_add_test(NAME test_dsp_allocation SOURCES ${CMAKE_CURRENT_LIST_DIR}/AllocationTest.cpp LIBS vt_dsp vt_test_counting_new)
+# Renders of every mode and setting compared with the stored reference renders.
+vt_add_test(NAME test_dsp_reference SOURCES ${CMAKE_CURRENT_LIST_DIR}/ReferenceRenderTest.cpp LIBS vt_dsp)
