@@ -5,13 +5,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "parameters/ParameterCurves.h"
+
 enum DirectionMode : int32_t { kForward = 0, kBackward = 1, kReverse = 2, kBounce = 3 };
 
 // Positions that step up wrap modulo `wrap`; positions that step below 0 get `length` (wrap + 1)
 // added. Every position stays inside 0..length-1.
 class ClockedDelayLine {
 public:
-    static constexpr double kMaxDelayMs = 9600.0;
+    static constexpr double kMaxDelayMs = curves::kMaxDelayMs;
 
     // Sizes both lines for 9.6 s at `sampleRate`. Allocates (zeroed) only when the length changes,
     // so a reset at an unchanged rate is safe on the audio thread; it then clears in place.

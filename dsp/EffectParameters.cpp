@@ -4,11 +4,10 @@
 
 #include "dsp/QelVantorTavine_v2Effect.h"
 #include "parameters/NoteTables.h"
+#include "parameters/ParameterCurves.h"
 #include "parameters/ParameterId.h"
 
 namespace {
-
-constexpr int32_t kLastParameterId = 114;
 
 // On when floor(2v) + 0.5, in single precision and truncated, reaches 1: v >= 0.5.
 bool isOn(double v) { return int32_t(float(std::floor(2.0 * v)) + 0.5f) >= 1; }
@@ -44,7 +43,7 @@ void QelVantorTavine_v2Effect::applyGlobal()
 
 void QelVantorTavine_v2Effect::setParameter(int32_t id, double value)
 {
-    if (std::isnan(value) || id < 0 || id > kLastParameterId)
+    if (std::isnan(value) || id < 0 || id >= kParameterTableSize)
         return;
     // Hosts and files may send anything: below 0 would index before the note tables, give a
     // negative delay and a NaN depth.
@@ -77,7 +76,7 @@ void QelVantorTavine_v2Effect::setParameter(int32_t id, double value)
         if (infRepeatOn)
             break;
         delayTimeValue = v;
-        delayMs = 9600.0 * v;
+        delayMs = curves::delayTimeMs(v);
         delayChanged = true;
         break;
     case kDelayClockMode:
@@ -113,7 +112,7 @@ void QelVantorTavine_v2Effect::setParameter(int32_t id, double value)
         feedbackSign = feedbackInvertOn ? -1.0 : 1.0;
         break;
     case kHiCut: hiCutOn = isOn(v); break;
-    case kHiCutCutoff: hiCutFreq = std::pow(9.0, v) * 0.5 * 0.6666666666667; break;
+    case kHiCutCutoff: hiCutFreq = curves::hiCutCutoff(v); break;
     case kInfRepeat:
         infFade = 0.001;
         infRepeatOn = isOn(v);
@@ -137,8 +136,7 @@ void QelVantorTavine_v2Effect::setParameter(int32_t id, double value)
         break;
     case kLfoRate: {
         lfoRateValue = v;
-        const double hz = std::pow(100.0, v) * 0.10000000149011612;
-        lfoIncrement = dspmath::kTwoPi / (sampleRate / hz);
+        lfoIncrement = dspmath::kTwoPi / (sampleRate / curves::lfoRateHz<float>(v));
         break;
     }
     case kLfoSync: lfoSync = rounded(v) != 0; break;
@@ -150,7 +148,7 @@ void QelVantorTavine_v2Effect::setParameter(int32_t id, double value)
     }
     case kLfoOffset: lfoOffsetValue = v; break;
     case kManualTempo: {
-        const double newTempo = std::clamp(580.0 * v + 20.0, 20.0, 600.0);
+        const double newTempo = curves::clampTempo(curves::manualTempoBpm(v));
         const bool changed = newTempo != tempo;
         tempo = newTempo;
         if (changed)

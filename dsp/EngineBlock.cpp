@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "dsp/EngineSteps.h"
+#include "parameters/ParameterCurves.h"
 
 QelVantorTavine_v2Effect::BlockSetup QelVantorTavine_v2Effect::prepareBlock(bool sideChainPresentNow,
                                                                               int32_t numSamples)
@@ -23,7 +24,7 @@ QelVantorTavine_v2Effect::BlockSetup QelVantorTavine_v2Effect::prepareBlock(bool
         double t = tempo;
         if ((info->flags & QelTimeInfo::kTempoValid) != 0 && std::isfinite(info->tempo))
             t = info->tempo;
-        tempo = std::clamp(t, 20.0, 600.0);
+        tempo = curves::clampTempo(t);
         if (tempo != before && clockMode)
             updateNoteDelay();
         positionValid = (info->flags & QelTimeInfo::kProjectTimeMusicValid) != 0 && std::isfinite(info->musicalPosition);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "dsp/DenormalFlush.h"
+#include "parameters/ParameterCurves.h"
 #include "parameters/ParameterTable.h"
 
 using dspmath::kTwoPi;
@@ -161,14 +162,14 @@ void QelVantorTavine_v2Effect::clearDelayLine()
 void QelVantorTavine_v2Effect::updateNoteDelay()
 {
     // 240000 / tempo milliseconds is a whole note.
-    noteDelayValue = std::min(1.0, 240000.0 * delayFracNum / (delayFracDen * tempo) / 9600.0);
+    noteDelayValue = std::min(1.0, 240000.0 * delayFracNum / (delayFracDen * tempo) / curves::kMaxDelayMs);
     if (infRepeatOn)
         return;
     if (clockMode) {
-        delayMs = 9600.0 * noteDelayValue;
+        delayMs = curves::kMaxDelayMs * noteDelayValue;
         delayChanged = true;
     } else {
-        delayMs = 9600.0 * delayTimeValue;
+        delayMs = curves::delayTimeMs(delayTimeValue);
     }
 }
 

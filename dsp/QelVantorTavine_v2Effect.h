@@ -13,6 +13,7 @@
 #include "dsp/QelBaseAudioProcessor.h"
 #include "dsp/RandomDrift.h"
 #include "dsp/SignalMath.h"
+#include "parameters/ParameterCurves.h"
 #include "platform/os/TickClock.h"
 
 // Engine A runs "Clean" and "Legacy", engine B "Lims" and "Full"; both share the delay line, the
@@ -111,7 +112,7 @@ private:
     double referenceLevelValue = 0.5, globalReferenceLevelValue = 0.5;
     double inputValue = 0.5, outputValue = 0.5, mixValue = 0.5, bypassValue = 0.0;
     double globalInputValue = 0.5, globalOutputValue = 0.5, globalMixValue = 0.5, globalBypassValue = 0.0;
-    double delayTimeValue = 250.0 / 9600.0;
+    double delayTimeValue = 250.0 / curves::kMaxDelayMs;
     double manualVcoValue = 0.5;
     double feedbackValue = 0.0;
     double lfoRateValue = 0.5;
