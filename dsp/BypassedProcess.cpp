@@ -25,6 +25,7 @@ void QelVantorTavine_v2Effect::processBypassed(Sample** inputs, Sample** outputs
         ch.outL[i] = Sample(left);
     }
 
+    delayLine.sweep(kDelaySweepChunks);
     inputPeak = 0.0;
     inputPeakRead = false;
     updateDelayLength();

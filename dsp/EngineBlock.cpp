@@ -77,4 +77,5 @@ void QelVantorTavine_v2Effect::finishBlock()
     // The meter value moves by +-1e-6 every block, so the host sees it change.
     inputPeak += peakDither;
     peakDither = -peakDither;
+    delayLine.sweep(kDelaySweepChunks);
 }

@@ -61,6 +61,8 @@ public:
     static constexpr double kMaxClockFactor = 100.0;
     // At the lowest factor the clock ticks five times per sample; one more for the carried phase.
     static constexpr int32_t kMaxTicksPerSample = 8;
+    // Delay memory zeroed per block after a reset (see ClockedDelayLine): 128 KB, a few microseconds.
+    static constexpr int32_t kDelaySweepChunks = 2;
 
 private:
     template <typename Sample> struct Channels;
