@@ -37,7 +37,8 @@ void QelVantorTavine_v2Effect::applyGlobal()
     const double k = referenceGain * 0.7071;
     if (k > 0.0) {
         limiterStage.levelScale = bandLimiterStage.levelScale = 1.0 / k;
-        adc.levelScale = dac.levelScale = 1.0 / (k * 0.5);
+        adc.setLevelScale(1.0 / (k * 0.5));
+        dac.setLevelScale(1.0 / (k * 0.5));
     }
 }
 

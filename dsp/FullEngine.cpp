@@ -76,8 +76,8 @@ void QelVantorTavine_v2Effect::processFullEngine(Sample** inputs, Sample** outpu
             bandLimiterStage.prepareBandGain();
         if constexpr (kLimiterBlend == 1.0)
             limiterStage.limiterGain();
-        tickDcBlocker(dcBlockerLoop, &xL, &xR);
-        const dspmath::Stereo passed = dspmath::tickBiquad(allPass, allPassState, dspmath::stereo(xL, xR), 1e-25);
+        const dspmath::Stereo blocked = dcBlockerLoop.process(dspmath::stereo(xL, xR));
+        const dspmath::Stereo passed = dspmath::tickBiquad(allPass, allPassState, blocked, 1e-25);
         const double aL = engine::finiteOrZero(passed[0]);
         const double aR = engine::finiteOrZero(passed[1]);
 
@@ -86,7 +86,7 @@ void QelVantorTavine_v2Effect::processFullEngine(Sample** inputs, Sample** outpu
         meterInput(std::max(std::fabs(aL), std::fabs(aR)) * 10.0 / referenceGain);
 
         const double level = (std::fabs(mixedL) + std::fabs(mixedR)) * 0.5 * 0.297 * 1.4142;
-        const double e = envelopeFollower.tick(level);
+        const double e = envelopeFollower.process(level);
         double m = std::sqrt(e * 8.0 * 0.75 * envScale * envK) + envOffset;
         if (envInvertOn)
             m = (m + 0.125) * 1.4142;
@@ -103,9 +103,10 @@ void QelVantorTavine_v2Effect::processFullEngine(Sample** inputs, Sample** outpu
         double dR = aR * (1.0 - bypassSmoothed);
         double d = 0.0;
         if (full) {
-            adc.tickAdc(&dL, &dR);
-            dac.tickDac(&dL, &dR);
-            d = drift.tick();
+            const dspmath::Stereo converted = dac.processDac(adc.processAdc(dspmath::stereo(dL, dR)));
+            dL = converted[0];
+            dR = converted[1];
+            d = drift.process();
         }
         runClock((lfoMod + envMod) * depthSmoothed + vcoBase + d, dL, dR);
         double wetL, wetR;
@@ -127,9 +128,9 @@ void QelVantorTavine_v2Effect::processFullEngine(Sample** inputs, Sample** outpu
         }
 
         const dspmath::Stereo wetFiltered = engine::clockFiltered(clockFilter, outputFilterState, dspmath::stereo(wetL, wetR));
-        double oL = wetFiltered[0];
-        double oR = wetFiltered[1];
-        tickDcBlocker(dcBlockerOut, &oL, &oR);
+        const dspmath::Stereo o = dcBlockerOut.process(wetFiltered);
+        const double oL = o[0];
+        const double oR = o[1];
 
         const double mon = sideChainMonitorSmoothed;
         const double wetScale = delaySign * block.invX2 * wetGain * (1.0 - bypassSmoothed);

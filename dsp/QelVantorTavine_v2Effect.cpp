@@ -13,13 +13,12 @@ using dspmath::kTwoPi;
 QelVantorTavine_v2Effect::QelVantorTavine_v2Effect(const Kelvorn::TickClock& clock) : tickClock(clock)
 {
     drift.setup(sampleRate);
-    dcBlockerLoop.sampleRate = dcBlockerOut.sampleRate = sampleRate;
-    setupDcBlocker(dcBlockerLoop);
-    setupDcBlocker(dcBlockerOut);
-    adc.setup();
-    dac.setup();
-    dac.expansion = &dacExpansion;
-    envelopeFollower.setup();
+    dcBlockerLoop.setup(sampleRate);
+    dcBlockerOut.setup(sampleRate);
+    adc.setup(sampleRate);
+    dac.setup(sampleRate);
+    dac.useExpansionTable(&dacExpansion);
+    envelopeFollower.setup(sampleRate);
 
     delayLine.setup(sampleRate);
     clearDelayLine();
@@ -53,17 +52,14 @@ bool QelVantorTavine_v2Effect::setSampleRateChecked(double rate)
 // set up apart: the bypassed process restarts every block but the drift.
 void QelVantorTavine_v2Effect::setUpBlocks()
 {
-    adc.sampleRate = dac.sampleRate = sampleRate;
-    adc.setup();
-    dac.setup();
+    adc.setup(sampleRate);
+    dac.setup(sampleRate);
     limiterStage.sampleRate = bandLimiterStage.sampleRate = sampleRate;
     limiterStage.reset();
     bandLimiterStage.reset();
-    envelopeFollower.sampleRate = sampleRate;
-    envelopeFollower.setup();
-    dcBlockerLoop.sampleRate = dcBlockerOut.sampleRate = sampleRate;
-    setupDcBlocker(dcBlockerLoop);
-    setupDcBlocker(dcBlockerOut);
+    envelopeFollower.setup(sampleRate);
+    dcBlockerLoop.setup(sampleRate);
+    dcBlockerOut.setup(sampleRate);
 }
 
 void QelVantorTavine_v2Effect::reset()

@@ -196,7 +196,7 @@ private:
     ConverterStage adc, dac;
     ExpansionTable dacExpansion;
     DynamicsStage limiterStage, bandLimiterStage;
-    EnvelopeFollower envelopeFollower{6.552, 0.222, 3.108, 0.35, 8.484, 2.7439999999999998};
+    EnvelopeFollower envelopeFollower;
     DcBlocker dcBlockerLoop, dcBlockerOut;
     double envScale = 1.5, envOffset = -0.75;
 

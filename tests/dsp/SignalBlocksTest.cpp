@@ -1,125 +1,10 @@
-// Tests of the signal blocks on their own: converters, drift, follower, dynamics, DC blocker, spline.
+// Tests of the level stages and of the shared math: knee, saturation, limiters, spline, fast functions.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "dsp/ConverterStage.h"
-#include "dsp/DcBlocker.h"
 #include "dsp/DynamicsStage.h"
-#include "dsp/EnvelopeFollower.h"
-#include "dsp/RandomDrift.h"
 #include "dsp/SignalMath.h"
-
-namespace {
-
-ConverterStage setUpConverter()
-{
-    ConverterStage stage;
-    stage.sampleRate = 44100.0;
-    stage.setup();
-    return stage;
-}
-
-bool onAdcGrid(double y)
-{
-    const double k = (y + 1.0) * 8192.0;
-    return k == std::floor(k) && k >= 0.0 && k <= 16383.0;
-}
-
-} // namespace
-
-TEST(ConverterStage, AdcOutputStaysOnTheFourteenBitGrid)
-{
-    ConverterStage adc = setUpConverter();
-    for (double x : {0.0, 1e-4, 0.3, -0.7, 1.0, -1.0, 5.0, -1e6, 1e300}) {
-        for (int i = 0; i < 200; ++i) {
-            double l = x, r = -x;
-            adc.tickAdc(&l, &r);
-            ASSERT_TRUE(onAdcGrid(l)) << "input " << x << " gave " << l;
-            ASSERT_TRUE(onAdcGrid(r)) << "input " << -x << " gave " << r;
-        }
-    }
-}
-
-TEST(ConverterStage, AdcOfSilenceIsZeroOrOneStepBelow)
-{
-    ConverterStage adc = setUpConverter();
-    for (int i = 0; i < 1000; ++i) {
-        double l = 0.0, r = 0.0;
-        adc.tickAdc(&l, &r);
-        EXPECT_TRUE(l == 0.0 || l == -1.0 / 8192.0) << l;
-        EXPECT_TRUE(r == 0.0 || r == -1.0 / 8192.0) << r;
-    }
-}
-
-TEST(ConverterStage, DacClipsAtFullScaleBeforeExpanding)
-{
-    ConverterStage dac = setUpConverter();
-    // Level scale 1: the output scale is 0.7071; the dither stays far below 1e-3.
-    for (double x : {1.0, 1.5, 40.0}) {
-        double l = x, r = -x;
-        dac.tickDac(&l, &r);
-        EXPECT_NEAR(l, 0.7071, 1e-3) << x;
-        EXPECT_NEAR(r, -0.7071, 1e-3) << x;
-    }
-    double l = 0.5, r = -0.25;
-    dac.tickDac(&l, &r);
-    EXPECT_NEAR(l, std::pow(0.5, 1.303692) * 0.7071, 1e-3);
-    EXPECT_NEAR(r, -std::pow(0.25, 1.303692) * 0.7071, 1e-3);
-}
-
-TEST(RandomDrift, DrawsAtOnceThenEveryFourToTenSecondsAndStaysSmall)
-{
-    RandomDrift drift;
-    drift.setup(44100.0);
-    drift.tick();
-    EXPECT_GE(drift.countdown, 176400);
-    EXPECT_LT(drift.countdown, 441000);
-
-    int draws = 0;
-    double previousTarget = drift.driftTarget;
-    for (int i = 0; i < 2'000'000; ++i) {
-        const int32_t before = drift.countdown;
-        const double d = drift.tick();
-        ASSERT_LE(std::fabs(d), 1e-4);
-        if (drift.countdown > before) {
-            ++draws;
-            EXPECT_EQ(before, 1) << "a new target only when the countdown runs out";
-            EXPECT_GE(drift.countdown, 176400);
-            EXPECT_LT(drift.countdown, 441000);
-            EXPECT_NE(drift.driftTarget, previousTarget);
-            previousTarget = drift.driftTarget;
-        }
-        ASSERT_GE(drift.driftTarget, -1e-4);
-        ASSERT_LT(drift.driftTarget, 1e-4);
-    }
-    EXPECT_GE(draws, 4);
-}
-
-TEST(RandomDrift, OddRatesCountAs44100)
-{
-    for (double rate : {0.0, 22050.0, 900000.0, std::nan("")}) {
-        RandomDrift drift;
-        drift.setup(rate);
-        EXPECT_EQ(drift.sampleRate, 44100.0) << rate;
-    }
-}
-
-TEST(EnvelopeFollower, SettlesWhereThePeakDetectorSettlesRisingAndFalling)
-{
-    EnvelopeFollower follower(6.552, 0.222, 3.108, 0.35, 8.484, 2.7439999999999998);
-    // The peak detector decays by the release coefficient before it attacks, so a constant input x
-    // holds it at x * a / (a + r - a r); both low-passes have unity gain at DC.
-    const double a = follower.attackCoef, r = follower.releaseCoef;
-    const double hold = a / (a + r - a * r);
-    double y = 0.0;
-    for (int i = 0; i < 5 * 44100; ++i)
-        y = follower.tick(0.8);
-    EXPECT_NEAR(y, 0.8 * hold, 1e-3);
-    for (int i = 0; i < 10 * 44100; ++i)
-        y = follower.tick(0.1);
-    EXPECT_NEAR(y, 0.1 * hold, 1e-3);
-}
 
 TEST(DynamicsStage, DisabledLimitersPassSamplesUnchanged)
 {
@@ -185,28 +70,6 @@ TEST(DynamicsStage, KneeQuotientHasItsLimitAtZero)
             EXPECT_NEAR(dspmath::xOverTanh(x), plain, 1e-13 * plain) << x;
         }
     }
-}
-
-TEST(DcBlocker, RemovesDcAndPassesAudio)
-{
-    DcBlocker blocker;
-    blocker.sampleRate = 48000.0;
-    setupDcBlocker(blocker);
-    double l = 0.0, r = 0.0;
-    for (int i = 0; i < 48000 * 4; ++i) {
-        l = 0.5;
-        r = std::sin(dspmath::kTwoPi * 1000.0 * i / 48000.0);
-        tickDcBlocker(blocker, &l, &r);
-    }
-    EXPECT_NEAR(l, 0.0, 1e-3);
-    double peak = 0.0;
-    for (int i = 0; i < 480; ++i) {
-        l = 0.0;
-        r = std::sin(dspmath::kTwoPi * 1000.0 * i / 48000.0);
-        tickDcBlocker(blocker, &l, &r);
-        peak = std::max(peak, std::fabs(r));
-    }
-    EXPECT_NEAR(peak, 1.0, 1e-2);
 }
 
 TEST(CatmullRom, HitsItsInnerPointsAndReproducesARamp)

@@ -10,6 +10,7 @@
 #include "dsp/ConverterStage.h"
 #include "dsp/DynamicsStage.h"
 #include "dsp/StereoMath.h"
+#include "tests/dsp/ScalarForms.h"
 
 namespace {
 
@@ -68,13 +69,13 @@ TEST(StereoMath, EachLaneMatchesTheScalarForm)
 TEST(StereoMath, SignalBlockFormsMatchTheScalarForms)
 {
     checkPairs("compress", [](Stereo x) { return converter::compress(x); },
-               [](double x) { return converter::compress(x); });
+               [](double x) { return scalar::compress(x); });
     checkPairs("quantise", [](Stereo x) { return converter::quantise(x); },
-               [](double x) { return converter::quantise(x); });
-    checkPairs("sign", [](Stereo x) { return converter::signOf(x); }, [](double x) { return converter::signOf(x); });
+               [](double x) { return scalar::quantise(x); });
+    checkPairs("sign", [](Stereo x) { return converter::signOf(x); }, [](double x) { return scalar::signOf(x); });
     checkPairs("saturate", [](Stereo x) { return dynamics::saturate(x); },
-               [](double x) { return dynamics::saturate(x); });
-    checkPairs("knee", [](Stereo x) { return dynamics::knee(x); }, [](double x) { return dynamics::knee(x); });
+               [](double x) { return scalar::saturate(x); });
+    checkPairs("knee", [](Stereo x) { return dynamics::knee(x); }, [](double x) { return scalar::knee(x); });
 }
 
 TEST(ExpansionTable, DacLookupMatchesTheComputedExpansion)
@@ -88,16 +89,15 @@ TEST(ExpansionTable, DacLookupMatchesTheComputedExpansion)
 
     const ExpansionTable table;
     ConverterStage computed, lookedUp;
-    computed.setup();
-    lookedUp.setup();
-    lookedUp.expansion = &table;
+    computed.setup(44100.0);
+    lookedUp.setup(44100.0);
+    lookedUp.useExpansionTable(&table);
     for (size_t i = 0; i < inputs.size(); ++i) {
         const double other = inputs[inputs.size() - 1 - i];
-        double l1 = inputs[i], r1 = other, l2 = inputs[i], r2 = other;
-        computed.tickDac(&l1, &r1);
-        lookedUp.tickDac(&l2, &r2);
-        expectSame(l1, l2, "dac", inputs[i], other);
-        expectSame(r1, r2, "dac", inputs[i], other);
+        const Stereo y1 = computed.processDac(Stereo{inputs[i], other});
+        const Stereo y2 = lookedUp.processDac(Stereo{inputs[i], other});
+        expectSame(y1[0], y2[0], "dac", inputs[i], other);
+        expectSame(y1[1], y2[1], "dac", inputs[i], other);
     }
 }
 

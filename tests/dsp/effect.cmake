@@ -2,6 +2,10 @@
 vt_add_test(NAME test_dsp_effect
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SignalBlocksTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ConverterStageTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DcBlockerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EnvelopeFollowerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RandomDriftTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ClockedDelayLineTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EffectTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EngineTest.cpp
