@@ -187,6 +187,7 @@ inline double tickBiquad(const BiquadCoefficients& c, BiquadHistory& h, double x
 using Stereo = double __attribute__((vector_size(16)));
 
 inline Stereo stereo(double left, double right) { return Stereo{left, right}; }
+inline Stereo flush(Stereo value, double guard) { return (value + guard) - guard; }
 
 // Two previous inputs and outputs of both channels.
 struct StereoBiquadHistory {
