@@ -36,7 +36,8 @@ void QelVantorTavine_v2Effect::applyGlobal()
     referenceGain = std::pow(10.0, referenceLevel) * s * 1.4142;
     const double k = referenceGain * 0.7071;
     if (k > 0.0) {
-        limiterStage.levelScale = bandLimiterStage.levelScale = 1.0 / k;
+        limiterStage.setLevelScale(1.0 / k);
+        bandLimiterStage.setLevelScale(1.0 / k);
         adc.setLevelScale(1.0 / (k * 0.5));
         dac.setLevelScale(1.0 / (k * 0.5));
     }

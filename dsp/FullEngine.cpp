@@ -67,19 +67,13 @@ void QelVantorTavine_v2Effect::processFullEngine(Sample** inputs, Sample** outpu
 
         // The limiter only drives its meter (its output is not used), and nothing in the sample
         // waits for it, so its three parts are spread over the loop and overlap with the rest.
-        limiterStage.beginLimiter(tap[0], tap[1]);
+        limiterStage.beginLimiter(tap);
 
-        double xL, xR;
-        {
-            const Stereo filtered = inputFilter.process(tap + s.feedback);
-            xL = filtered[0];
-            xR = filtered[1];
-        }
-        bandLimiterStage.applyBandGain(&xL, &xR);
+        const Stereo limited = bandLimiterStage.applyBandGain(inputFilter.process(tap + s.feedback));
         if (i + 1 < numSamples)
             bandLimiterStage.prepareBandGain();
         limiterStage.limiterGain();
-        const Stereo a = engine::finiteOrZero(allPass.process(dcBlockerLoop.process(stereo(xL, xR))));
+        const Stereo a = engine::finiteOrZero(allPass.process(dcBlockerLoop.process(limited)));
 
         const Stereo mixed = engine::sideChainMix(a, stereo(sideL, sideR), v.sideChainIntExt, s.sideChainLevel);
         engine::meterInput(s, std::max(std::fabs(a[0]), std::fabs(a[1])) * kMeterScale / referenceGain);
@@ -124,13 +118,12 @@ void QelVantorTavine_v2Effect::processFullEngine(Sample** inputs, Sample** outpu
                                * (1.0 - mon)
                            + mon * mixed;
         ch.write(i, out[0], out[1]);
-        double sL, sR;
-        limiterStage.finishLimiter(&sL, &sR);
+        limiterStage.finishLimiter();
     }
     smoothers.store(v);
     if (numSamples > 0) {
-        reductionMeter1 = stereo(limiterStage.meterL, limiterStage.meterR);
-        reductionMeter2 = stereo(bandLimiterStage.meterL, bandLimiterStage.meterR);
+        reductionMeter1 = limiterStage.meter();
+        reductionMeter2 = bandLimiterStage.meter();
     }
     finishBlock(s);
 }

@@ -46,9 +46,8 @@ void QelVantorTavine_v2Effect::setUpBlocks()
 {
     adc.setup(sampleRate);
     dac.setup(sampleRate);
-    limiterStage.sampleRate = bandLimiterStage.sampleRate = sampleRate;
-    limiterStage.reset();
-    bandLimiterStage.reset();
+    limiterStage.setup(sampleRate);
+    bandLimiterStage.setup(sampleRate);
     envelopeFollower.setup(sampleRate);
     dcBlockerLoop.setup(sampleRate);
     dcBlockerOut.setup(sampleRate);
@@ -95,16 +94,8 @@ void QelVantorTavine_v2Effect::reset()
 
 void QelVantorTavine_v2Effect::applyDynamicsSettings()
 {
-    auto apply = [](DynamicsStage& stage, const DynamicsSettings& s) {
-        stage.enable = s.enable < 0.5 ? 0.0 : 1.0;
-        stage.drive = std::pow(20.0, 1.0 - std::clamp(s.drive, 0.0, 1.0));
-        stage.setAttack(s.attack);
-        stage.setRelease(s.release);
-    };
-    apply(limiterStage, kLimiterSettings);
-    apply(bandLimiterStage, kBandLimiterSettings);
-    bandLimiterStage.bandValue = std::clamp(kBandLimiterSettings.band, 0.0, 1.0);
-    bandLimiterStage.bandSeconds = std::pow(1000.0, bandLimiterStage.bandValue) * 0.001;
+    limiterStage.configure(kLimiterSettings);
+    bandLimiterStage.configure(kBandLimiterSettings);
 }
 
 void QelVantorTavine_v2Effect::clearRunningState()

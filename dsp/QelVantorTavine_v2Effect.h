@@ -173,10 +173,7 @@ private:
     // Engine B's envelope modulation: sqrt of the level mapped around this offset.
     double envScale = 1.5, envOffset = -0.75;
 
-    // Dynamics settings, fixed at construction and applied by reset.
-    struct DynamicsSettings {
-        double enable, drive, attack, release, band;
-    };
-    static constexpr DynamicsSettings kLimiterSettings{1.0, 0.06, 0.84, 0.95, 0.0};
-    static constexpr DynamicsSettings kBandLimiterSettings{1.0, 0.5, 0.84, 0.78, 0.88};
+    // The level stages' settings, fixed (the modelled unit has no controls for them); applied by reset.
+    static constexpr DynamicsStage::Settings kLimiterSettings{1.0, 0.06, 0.84, 0.95, 0.0};
+    static constexpr DynamicsStage::Settings kBandLimiterSettings{1.0, 0.5, 0.84, 0.78, 0.88};
 };

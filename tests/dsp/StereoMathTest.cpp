@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "dsp/ConverterStage.h"
-#include "dsp/DynamicsStage.h"
 #include "dsp/StereoMath.h"
 #include "tests/dsp/ScalarForms.h"
 
@@ -73,9 +72,6 @@ TEST(StereoMath, SignalBlockFormsMatchTheScalarForms)
     checkPairs("quantise", [](Stereo x) { return converter::quantise(x); },
                [](double x) { return scalar::quantise(x); });
     checkPairs("sign", [](Stereo x) { return converter::signOf(x); }, [](double x) { return scalar::signOf(x); });
-    checkPairs("saturate", [](Stereo x) { return dynamics::saturate(x); },
-               [](double x) { return scalar::saturate(x); });
-    checkPairs("knee", [](Stereo x) { return dynamics::knee(x); }, [](double x) { return scalar::knee(x); });
 }
 
 TEST(ExpansionTable, DacLookupMatchesTheComputedExpansion)
@@ -99,64 +95,4 @@ TEST(ExpansionTable, DacLookupMatchesTheComputedExpansion)
         expectSame(y1[0], y2[0], "dac", inputs[i], other);
         expectSame(y1[1], y2[1], "dac", inputs[i], other);
     }
-}
-
-namespace {
-
-// Quiet, loud and silent stretches of noise, so the knee, attack and release all take part.
-double stretchesOfNoise(int i, uint32_t& seed)
-{
-    seed = seed * 1664525u + 1013904223u;
-    const double level = (i / 3000) % 3 == 0 ? 0.05 : ((i / 3000) % 3 == 1 ? 4.0 : 0.0);
-    return level * (double(int32_t(seed)) / 2147483648.0);
-}
-
-void setUpStage(DynamicsStage& stage, double drive)
-{
-    stage.sampleRate = 48000.0;
-    stage.drive = drive;
-    stage.reset();
-}
-
-} // namespace
-
-TEST(DynamicsStage, LimiterInPartsMatchesTheWholeLimiter)
-{
-    DynamicsStage whole, parts;
-    setUpStage(whole, 16.7);
-    setUpStage(parts, 16.7);
-    uint32_t seed = 7;
-    for (int i = 0; i < 20000; ++i) {
-        const double x = stretchesOfNoise(i, seed);
-        double l1 = x, r1 = -0.5 * x, l2 = x, r2 = -0.5 * x;
-        whole.processSaturation(&l1, &r1);
-        whole.processLimiter(&l1, &r1);
-        parts.beginLimiter(l2, r2);
-        parts.limiterGain();
-        parts.finishLimiter(&l2, &r2);
-        expectSame(l1, l2, "limiter", x, i);
-        expectSame(r1, r2, "limiter", x, i);
-        expectSame(whole.meterL, parts.meterL, "meter", x, i);
-        expectSame(whole.detectorR, parts.detectorR, "detector", x, i);
-    }
-    EXPECT_LT(whole.meterL, 0.9); // the loud stretch was limited
-}
-
-TEST(DynamicsStage, BandLimiterInPartsMatchesTheWholeBandLimiter)
-{
-    DynamicsStage whole, parts;
-    setUpStage(whole, 4.47);
-    setUpStage(parts, 4.47);
-    uint32_t seed = 11;
-    for (int i = 0; i < 20000; ++i) {
-        const double x = stretchesOfNoise(i, seed);
-        double l1 = x, r1 = 0.3 * x, l2 = x, r2 = 0.3 * x;
-        whole.processBandLimiter(&l1, &r1);
-        parts.prepareBandGain();
-        parts.applyBandGain(&l2, &r2);
-        expectSame(l1, l2, "band", x, i);
-        expectSame(r1, r2, "band", x, i);
-        expectSame(whole.meterR, parts.meterR, "meter", x, i);
-    }
-    EXPECT_LT(whole.bandGainL, 0.9); // the loud stretch was limited
 }

@@ -1,9 +1,10 @@
 # Tests of the delay effect, its engines and signal blocks.
 vt_add_test(NAME test_dsp_effect
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/SignalBlocksTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SignalMathTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ConverterStageTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DcBlockerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DynamicsStageTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EnvelopeFollowerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RandomDriftTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ClockedDelayLineTest.cpp

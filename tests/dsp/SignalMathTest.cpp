@@ -1,66 +1,11 @@
-// Tests of the level stages and of the shared math: knee, saturation, limiters, spline, fast functions.
+// Tests of the shared math: the knee quotient, the spline, the fast functions against the library.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "dsp/DynamicsStage.h"
 #include "dsp/SignalMath.h"
 
-TEST(DynamicsStage, DisabledLimitersPassSamplesUnchanged)
-{
-    for (int band = 0; band < 2; ++band) {
-        DynamicsStage stage;
-        stage.enable = 0.0;
-        stage.drive = 20.0;
-        stage.reset(); // the enable smoother starts settled
-        for (double x : {0.0, 0.5, -3.0, 12.0}) {
-            for (int i = 0; i < 100; ++i) {
-                double l = x, r = -x;
-                band ? stage.processBandLimiter(&l, &r) : stage.processLimiter(&l, &r);
-                ASSERT_EQ(l, x);
-                ASSERT_EQ(r, -x);
-            }
-        }
-    }
-}
-
-TEST(DynamicsStage, LimiterRestsAtUnityGainOnSilenceAndReducesLoudInput)
-{
-    DynamicsStage stage;
-    double l = 0.0, r = 0.0;
-    for (int i = 0; i < 3 * 44100; ++i) {
-        l = r = 0.0;
-        stage.processLimiter(&l, &r);
-    }
-    EXPECT_NEAR(stage.meterL, 1.0, 1e-3);
-    l = r = 0.01;
-    stage.processLimiter(&l, &r);
-    EXPECT_NEAR(l, 0.01, 1e-4);
-
-    for (int i = 0; i < 44100; ++i) {
-        l = r = 4.0;
-        stage.processLimiter(&l, &r);
-    }
-    EXPECT_LT(l, 4.0 * 0.9);
-    EXPECT_LT(stage.meterL, 0.9);
-    EXPECT_TRUE(std::isfinite(l));
-}
-
-TEST(DynamicsStage, SaturationIsNearUnityForSmallSignalsAndBoundedForLargeOnes)
-{
-    DynamicsStage stage;
-    double l = 0.01, r = -0.01;
-    stage.processSaturation(&l, &r);
-    // 0.125 * 1.4 * 2.1 * 0.3377 * 8 = 0.99284 for small inputs.
-    EXPECT_NEAR(l, 0.01 * 0.125 * 1.4 * 2.1 * 0.3377 * 8.0, 1e-7);
-    EXPECT_NEAR(r, -l, 1e-15);
-    l = 1e6, r = -1e6;
-    stage.processSaturation(&l, &r);
-    EXPECT_NEAR(l, (2.1 - std::pow(2.1, 4) * 0.0625) * 0.3377 * 8.0, 1e-9);
-    EXPECT_NEAR(r, -l, 1e-12);
-}
-
-TEST(DynamicsStage, KneeQuotientHasItsLimitAtZero)
+TEST(FastMath, KneeQuotientHasItsLimitAtZero)
 {
     EXPECT_EQ(dspmath::xOverTanh(0.0), 1.0);
     EXPECT_NEAR(dspmath::xOverTanh(1e-9), 1.0, 1e-15);
@@ -95,13 +40,6 @@ TEST(FastMath, AgreesWithTheLibraryFunctions)
             EXPECT_NEAR(dspmath::fastPow(x, p), std::pow(x, p), 1e-13 * std::pow(x, p)) << x << "^" << p;
         }
     }
-}
-
-TEST(DynamicsStage, KneeFloorMatchesTheKneeCurveAtItsStart)
-{
-    EXPECT_NEAR(dynamics::kKneeFloor, 0.001 / std::tanh(0.001) + 0.201, 1e-15);
-    EXPECT_EQ(dynamics::knee(0.0), dynamics::kKneeFloor);
-    EXPECT_NEAR(dynamics::knee(1.2011), 0.0011 / std::tanh(0.0011) + 0.201, 1e-15);
 }
 
 TEST(FastMath, ExpAndLogAgreeWithTheLibrary)
