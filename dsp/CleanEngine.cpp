@@ -72,7 +72,8 @@ void QelVantorTavine_v2Effect::processCleanEngine(Sample** inputs, Sample** outp
         const double d = sc * (std::fabs(sideL) + std::fabs(sideR)) * 0.5 + (1.0 - sc) * level;
         const double e = d * envGain + envPole * s.envelopeA;
         s.envelopeA = flush(e, kGuard);
-        const double ev = std::pow(e * k * AverageDetector::kScale, kEnvelopeExponent);
+        // fastPow agrees with std::pow within 1e-13 relative: far below the sound, at a fraction of the cost.
+        const double ev = dspmath::fastPow(e * k * AverageDetector::kScale, kEnvelopeExponent);
         const double envMod =
             dspmath::finiteOrZero((envInvertOn ? ev - kInvertedEnvelopeOffset : kEnvelopeOffset - ev) * sineWeight);
 

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -245,6 +246,8 @@ TEST(ReferenceRenders, MatchTheStoredRendersWithin120Decibels)
     in.read(reinterpret_cast<char*>(stored.data()), std::streamsize(stored.size() * sizeof(float)));
     ASSERT_EQ(size_t(in.gcount()), stored.size() * sizeof(float));
 
+    double worstDb = -1000.0;
+    std::string worstCase = "none";
     for (size_t k = 0; k < table.size(); ++k) {
         SCOPED_TRACE(table[k].name);
         const Render r = render(table[k]);
@@ -257,7 +260,13 @@ TEST(ReferenceRenders, MatchTheStoredRendersWithin120Decibels)
         const double rmsRef = std::sqrt(level / double(perCase));
         const double rmsDiff = std::sqrt(diff / double(perCase));
         EXPECT_GT(rmsRef, kLevelFloor); // every case renders something audible
+        const double db = rmsDiff > 0.0 ? 20.0 * std::log10(rmsDiff / std::max(rmsRef, kLevelFloor)) : -1000.0;
+        if (db > worstDb) {
+            worstDb = db;
+            worstCase = table[k].name;
+        }
         EXPECT_LE(rmsDiff, kMaxRelativeError * std::max(rmsRef, kLevelFloor))
-            << "difference " << 20.0 * std::log10(std::max(rmsDiff, 1e-300) / rmsRef) << " dB";
+            << "difference " << db << " dB";
     }
+    std::printf("largest difference: %.1f dB (%s; -1000 means identical)\n", worstDb, worstCase.c_str());
 }
