@@ -43,7 +43,7 @@ public:
     }
 
 private:
-    static constexpr double kGuard = 1e-28;
+    static constexpr double kGuard = dspmath::denormalGuard;
     std::array<dspmath::StereoBiquadCoefficients, 3> sections{};
     std::array<dspmath::StereoBiquadHistory, 3> state{};
 };

@@ -57,7 +57,7 @@ struct QelVantorTavine_v2Effect::BlockSetup {
 
 namespace engine {
 
-inline constexpr double kGuard = 1e-28;
+inline constexpr double kGuard = dspmath::denormalGuard;
 // The delay lamp's glow decays by this factor per sample after its 50 ms.
 inline constexpr double kBlinkDecay = 0.9991;
 

@@ -29,7 +29,7 @@ public:
     }
 
 private:
-    static constexpr double kGuard = 1e-28;
+    static constexpr double kGuard = dspmath::denormalGuard;
     double pole = 0.0, gain = 1.0;
     dspmath::Stereo state{};
 };

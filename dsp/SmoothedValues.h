@@ -68,7 +68,7 @@ public:
     }
 
 private:
-    static constexpr double kGuard = 1e-28;
+    static constexpr double kGuard = dspmath::denormalGuard;
     double glide(double value, double target, double guard) const
     {
         return dspmath::flush(gain * target + pole * value, guard);

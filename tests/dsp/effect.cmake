@@ -7,6 +7,10 @@ vt_add_test(NAME test_dsp_effect
     ${CMAKE_CURRENT_LIST_DIR}/DynamicsStageTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EnvelopeFollowerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RandomDriftTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LfoTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SmoothedValuesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/VariableClockTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LoopFiltersTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ClockedDelayLineTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EffectTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EngineTest.cpp
