@@ -16,7 +16,8 @@ constexpr double kEnvelopeOffset = 0.2, kInvertedEnvelopeOffset = 0.5;
 } // namespace
 
 template <typename Sample>
-void QelVantorTavine_v2Effect::processCleanEngine(Sample** inputs, Sample** outputs, int32_t numSamples)
+__attribute__((always_inline)) inline void QelVantorTavine_v2Effect::cleanEngineLoop(Sample** inputs, Sample** outputs,
+                                                                              int32_t numSamples)
 {
     using dspmath::Stereo, dspmath::stereo, dspmath::flush, engine::kGuard;
     const Channels<Sample> ch(inputs, outputs);
@@ -105,6 +106,21 @@ void QelVantorTavine_v2Effect::processCleanEngine(Sample** inputs, Sample** outp
         reductionMeter2 = meter2;
     }
     finishBlock(s);
+}
+
+template <typename Sample>
+void QelVantorTavine_v2Effect::cleanEngineWide(Sample** inputs, Sample** outputs, int32_t numSamples)
+{
+    cleanEngineLoop(inputs, outputs, numSamples);
+}
+
+template <typename Sample>
+void QelVantorTavine_v2Effect::processCleanEngine(Sample** inputs, Sample** outputs, int32_t numSamples)
+{
+    if (wideVectors)
+        cleanEngineWide(inputs, outputs, numSamples);
+    else
+        cleanEngineLoop(inputs, outputs, numSamples);
 }
 
 template void QelVantorTavine_v2Effect::processCleanEngine<float>(float**, float**, int32_t);

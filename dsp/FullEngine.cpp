@@ -33,7 +33,8 @@ double softClip(double m)
 } // namespace
 
 template <typename Sample>
-void QelVantorTavine_v2Effect::processFullEngine(Sample** inputs, Sample** outputs, int32_t numSamples)
+__attribute__((always_inline)) inline void QelVantorTavine_v2Effect::fullEngineLoop(Sample** inputs, Sample** outputs,
+                                                                              int32_t numSamples)
 {
     using dspmath::Stereo, dspmath::stereo, dspmath::flush, engine::kGuard;
     const Channels<Sample> ch(inputs, outputs);
@@ -126,6 +127,21 @@ void QelVantorTavine_v2Effect::processFullEngine(Sample** inputs, Sample** outpu
         reductionMeter2 = bandLimiterStage.meter();
     }
     finishBlock(s);
+}
+
+template <typename Sample>
+void QelVantorTavine_v2Effect::fullEngineWide(Sample** inputs, Sample** outputs, int32_t numSamples)
+{
+    fullEngineLoop(inputs, outputs, numSamples);
+}
+
+template <typename Sample>
+void QelVantorTavine_v2Effect::processFullEngine(Sample** inputs, Sample** outputs, int32_t numSamples)
+{
+    if (wideVectors)
+        fullEngineWide(inputs, outputs, numSamples);
+    else
+        fullEngineLoop(inputs, outputs, numSamples);
 }
 
 template void QelVantorTavine_v2Effect::processFullEngine<float>(float**, float**, int32_t);

@@ -20,6 +20,7 @@
 #include "dsp/SignalMath.h"
 #include "dsp/SmoothedValues.h"
 #include "dsp/VariableClock.h"
+#include "dsp/WideVectors.h"
 #include "parameters/ParameterCurves.h"
 #include "platform/os/TickClock.h"
 
@@ -59,6 +60,10 @@ public:
     double currentClockFactor() const { return clock.factor(); }
     int32_t delayLineLength() const { return delayLine.length; }
     int32_t currentDelaySamples() const { return delayLine.delaySamples; }
+    // The engines' AVX2 form runs where the processor has it (see WideVectors.h); tests turn it off
+    // to run the baseline form on any machine. Both give identical results.
+    void useWideVectors(bool on) { wideVectors = on && processorHasWideVectors(); }
+    bool usesWideVectors() const { return wideVectors; }
 
     static constexpr int32_t kTimeInfoFilter = 0x400;
     static constexpr double kMinClockFactor = VariableClock::kMinFactor;
@@ -74,6 +79,11 @@ private:
     template <typename Sample> void processBlock(Sample** inputs, Sample** outputs, int32_t numSamples);
     template <typename Sample> void processCleanEngine(Sample** inputs, Sample** outputs, int32_t numSamples);
     template <typename Sample> void processFullEngine(Sample** inputs, Sample** outputs, int32_t numSamples);
+    // The sample loops, compiled into both forms of each engine.
+    template <typename Sample> inline void cleanEngineLoop(Sample** inputs, Sample** outputs, int32_t numSamples);
+    template <typename Sample> inline void fullEngineLoop(Sample** inputs, Sample** outputs, int32_t numSamples);
+    template <typename Sample> VT_WIDE_VECTORS void cleanEngineWide(Sample** inputs, Sample** outputs, int32_t numSamples);
+    template <typename Sample> VT_WIDE_VECTORS void fullEngineWide(Sample** inputs, Sample** outputs, int32_t numSamples);
     template <typename Sample> void processBypassed(Sample** inputs, Sample** outputs, int32_t numSamples);
 
     // Block start and end both engines share (EngineBlock.cpp).
@@ -91,6 +101,7 @@ private:
     int32_t processingMode() const { return int32_t(3.0 * processingModeValue + 0.5); }
 
     const Kelvorn::TickClock& tickClock;
+    bool wideVectors = processorHasWideVectors();
 
     // Rate and transport.
     double sampleRate = 44100.0;

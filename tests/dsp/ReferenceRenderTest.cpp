@@ -171,9 +171,10 @@ std::vector<double> signal(int32_t frames, uint32_t seed, double tone)
 
 using Render = std::vector<float>; // the last kStoredFrames of left, then of right
 
-Render render(const Case& c)
+Render render(const Case& c, bool wideVectors)
 {
     EffectRig rig(c.sampleRate);
+    rig.effect->useWideVectors(wideVectors);
     if (c.hostTransport) {
         rig.host.present = true;
         rig.host.info.flags = QelTimeInfo::kTempoValid | QelTimeInfo::kProjectTimeMusicValid;
@@ -233,7 +234,7 @@ TEST(ReferenceRenders, MatchTheStoredRendersWithin120Decibels)
     if (write != nullptr && std::string(write) == "1") {
         std::ofstream out(fixturePath(), std::ios::binary | std::ios::trunc);
         for (const Case& c : table) {
-            const Render r = render(c);
+            const Render r = render(c, false);
             out.write(reinterpret_cast<const char*>(r.data()), std::streamsize(r.size() * sizeof(float)));
         }
         ASSERT_TRUE(out.good());
@@ -248,12 +249,15 @@ TEST(ReferenceRenders, MatchTheStoredRendersWithin120Decibels)
 
     double worstDb = -1000.0;
     std::string worstCase = "none";
-    for (size_t k = 0; k < table.size(); ++k) {
-        SCOPED_TRACE(table[k].name);
-        const Render r = render(table[k]);
+    // Both forms of the engines: the baseline, and the AVX2 one where the processor has it.
+    for (size_t k = 0; k < 2 * table.size(); ++k) {
+        const bool wide = k >= table.size();
+        const Case& c = table[k % table.size()];
+        SCOPED_TRACE(c.name + (wide ? " (AVX2)" : ""));
+        const Render r = render(c, wide);
         double diff = 0.0, level = 0.0;
         for (size_t i = 0; i < perCase; ++i) {
-            const double ref = stored[k * perCase + i];
+            const double ref = stored[(k % table.size()) * perCase + i];
             diff += (double(r[i]) - ref) * (double(r[i]) - ref);
             level += ref * ref;
         }
@@ -263,10 +267,11 @@ TEST(ReferenceRenders, MatchTheStoredRendersWithin120Decibels)
         const double db = rmsDiff > 0.0 ? 20.0 * std::log10(rmsDiff / std::max(rmsRef, kLevelFloor)) : -1000.0;
         if (db > worstDb) {
             worstDb = db;
-            worstCase = table[k].name;
+            worstCase = c.name;
         }
         EXPECT_LE(rmsDiff, kMaxRelativeError * std::max(rmsRef, kLevelFloor))
             << "difference " << db << " dB";
     }
-    std::printf("largest difference: %.1f dB (%s; -1000 means identical)\n", worstDb, worstCase.c_str());
+    std::printf("largest difference: %.1f dB (%s; -1000 means identical); AVX2 form %s\n", worstDb,
+                worstCase.c_str(), processorHasWideVectors() ? "compared too" : "not available here");
 }
