@@ -60,8 +60,9 @@ private:
     double inForce = 1.0;
 };
 
+// Always inlined, so each form of the engines gets it in its own instruction set.
 template <typename OnTick>
-inline void VariableClock::process(double factor, dspmath::Stereo input, OnTick onTick)
+__attribute__((always_inline)) inline void VariableClock::process(double factor, dspmath::Stereo input, OnTick onTick)
 {
     if (!(factor >= kMinFactor))
         factor = kMinFactor; // NaN lands here too
