@@ -12,7 +12,7 @@ using dspmath::kTwoPi;
 
 QelVantorTavine_v2Effect::QelVantorTavine_v2Effect(const Kelvorn::TickClock& clock) : tickClock(clock)
 {
-    dac.useExpansionTable(&dacExpansion);
+    dac.useExpansionTable(&ExpansionTable::shared());
     setUpBlocks();
     drift.setup(sampleRate);
     delayLine.setup(sampleRate);

@@ -166,7 +166,6 @@ private:
     Lfo lfo;
     RandomDrift drift;
     ConverterStage adc, dac;
-    ExpansionTable dacExpansion;
     VariableClock clock;
     ClockedDelayLine delayLine;
     FeedbackHiCut hiCut;
