@@ -23,13 +23,19 @@ double clampBypassValue(double value) {
 
 Steinberg::int32 roundBypass(double value) { return static_cast<int32>(clampBypassValue(value) + 0.5); }
 
+double clampStateValue(double value) {
+    if (std::isnan(value) || value == kNeverReceived) return kNeverReceived;
+    if (value < 0.0) return 0.0;
+    return value > 1.0 ? 1.0 : value;
+}
+
 double clampOutputValue(double value) {
     if (!std::isfinite(value) || value < 0.0) return 0.0;
     return value > 1.0 ? 1.0 : value;
 }
 
 QelVST3EffectWrapper::QelVST3EffectWrapper(QelBaseAudioProcessor* ownedEffect) : effect(ownedEffect) {
-    for (auto& entry : cache) entry.store(-1.0);  // -1: never received
+    for (auto& entry : cache) entry.store(kNeverReceived);
     setControllerClass(kQelControllerClassId);
     timeInfo = new QelVST3MasterAudioEffect();
     effect->host = timeInfo;
@@ -187,6 +193,7 @@ tresult PLUGIN_API QelVST3EffectWrapper::setState(IBStream* stream) {
     if (!readDoubleLE(*stream, savedBypass)) savedBypass = 0.0;  // the bypass value is optional
     state.bypass = clampBypassValue(savedBypass);
 
+    for (double& value : state.values) value = clampStateValue(value);
     for (int id = 0; id < kCachedParameters; ++id) cache[id].store(state.values[id]);
     bypass.store(roundBypass(state.bypass));
     // The effect is only touched on the audio thread: the values wait for the next process call.
@@ -300,9 +307,20 @@ void QelVST3EffectWrapper::sendOutputParameters(IParameterChanges* changes) {
 tresult PLUGIN_API QelVST3EffectWrapper::process(ProcessData& data) {
     applyPendingState();
     applyParameterChanges(data.inputParameterChanges);
-    if (data.numInputs <= 0 || data.numOutputs <= 0 || !data.inputs || !data.outputs) return kResultOk;
+    // Buffers of another sample size than the one set up would be read and written as the wrong type.
+    if (data.symbolicSampleSize != processSetup.symbolicSampleSize) return kResultFalse;
+    const bool doubles = processSetup.symbolicSampleSize == kSample64;
+    if (data.numInputs <= 0 || !data.inputs) {
+        // Nothing to process: the outputs must not keep whatever the host left in them.
+        if (doubles)
+            clearAllChannels<double>(data.outputs, data.numOutputs, data.numSamples);
+        else
+            clearAllChannels<float>(data.outputs, data.numOutputs, data.numSamples);
+        return kResultOk;
+    }
+    if (data.numOutputs <= 0 || !data.outputs) return kResultOk;
     timeInfo->setProcessContext(data.processContext);
-    if (data.symbolicSampleSize == kSample64)
+    if (doubles)
         processAudio<double>(data, inputs64, outputs64);
     else
         processAudio<float>(data, inputs32, outputs32);

@@ -2,6 +2,7 @@
 // the current place in the preset trees.
 #pragma once
 
+#include "platform/os/SettingsStore.h"
 #include "presets/QelPresetLocation.h"
 #include "presets/QelPresetProgram.h"
 #include "presets/QelUndoStep.h"
@@ -37,6 +38,9 @@ bool loadPresetEntry(int32_t tree, int32_t folder, int32_t entry, QelPresetProgr
 // The controller binding reports every change of an id stored in presets to onParameterChange;
 // the preset bar and browser read and set the public fields directly.
 class QelPresetManager {
+    // First, so that it goes last: the destructor writes a shared setting.
+    Kelvorn::SettingsStoreUse settingsUse;
+
 public:
     // clock: the millisecond tick source of the undo history's joining; the system clock when null.
     explicit QelPresetManager(QelMasterController* host, const Kelvorn::TickClock* clock = nullptr);

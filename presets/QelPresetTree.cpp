@@ -5,12 +5,45 @@
 #include "presets/QelUserPresetScan.h"
 
 #include <cstring>
+#include <mutex>
 
 QelPresetTree* gApplicationTree = nullptr;
 QelPresetTree* gDesignerTree = nullptr;
 QelPresetTree* gMyPresetsTree = nullptr;
 std::string gUserPresetFolder;
 bool gPresetTreesBuilt = false;
+
+namespace {
+
+// Trivially destructible, so still usable when the last manager is released from a host's exit
+// handler after static destruction.
+std::mutex gTreeLifetimeMutex;
+int32_t gPresetTreeUsers = 0;
+bool gFolderPathGone = false;
+
+// Defined after gUserPresetFolder, so destroyed before it: past this point the path is left alone.
+struct FolderPathSentinel {
+    FolderPathSentinel() = default;
+    ~FolderPathSentinel() { gFolderPathGone = true; }
+    FolderPathSentinel(const FolderPathSentinel&) = delete;
+    FolderPathSentinel& operator=(const FolderPathSentinel&) = delete;
+} gFolderPathSentinel;
+
+} // namespace
+
+void acquirePresetTrees()
+{
+    const std::lock_guard<std::mutex> lock(gTreeLifetimeMutex);
+    if (gPresetTreeUsers++ == 0 || !gPresetTreesBuilt)
+        initPresetTrees();
+}
+
+void releasePresetTreesUse()
+{
+    const std::lock_guard<std::mutex> lock(gTreeLifetimeMutex);
+    if (gPresetTreeUsers > 0 && --gPresetTreeUsers == 0)
+        releasePresetTrees();
+}
 
 void initPresetTrees()
 {
@@ -48,7 +81,8 @@ void releasePresetTrees()
     freePresetTree(gDesignerTree);
     freePresetTree(gMyPresetsTree);
     gApplicationTree = gDesignerTree = gMyPresetsTree = nullptr;
-    gUserPresetFolder.clear();
+    if (!gFolderPathGone)
+        gUserPresetFolder.clear();
     gPresetTreesBuilt = false;
 }
 

@@ -53,6 +53,11 @@ extern bool gPresetTreesBuilt;
 void initPresetTrees();
 // Frees the three trees and clears the user folder path; the last manager calls it.
 void releasePresetTrees();
+// One more user of the trees: the first builds them. Safe from several threads at once (hosts
+// create plug-in objects on any thread); every call is paired with releasePresetTreesUse.
+void acquirePresetTrees();
+// One user fewer: the last frees the trees.
+void releasePresetTreesUse();
 void buildFactoryTrees();
 // Frees every folder and every entry once (the My presets "All" folder owns none).
 void freePresetTree(QelPresetTree* tree);

@@ -112,6 +112,7 @@ protected:
         MemoryStream stream;
         int32 written = 0;
         stream.write(const_cast<uint8_t*>(bytes.data()), static_cast<int32>(bytes.size()), &written);
+        stream.seek(0, IBStream::kIBSeekSet, nullptr); // a host hands the stream over at the state's start
         return controller->setState(&stream);
     }
 
