@@ -45,7 +45,7 @@ void releasePresetTreesUse()
         releasePresetTrees();
 }
 
-void initPresetTrees()
+void initPresetTrees(bool createUserFolder)
 {
     if (!gApplicationTree)
         gApplicationTree = new QelPresetTree();
@@ -54,7 +54,8 @@ void initPresetTrees()
     if (!gMyPresetsTree)
         gMyPresetsTree = new QelPresetTree();
     gUserPresetFolder = makeUserPresetFolderPath();
-    createPresetFolder(gUserPresetFolder);
+    if (createUserFolder)
+        createPresetFolder(gUserPresetFolder);
     buildFactoryTrees();
     gPresetTreesBuilt = true;
 }

@@ -9,7 +9,11 @@ using Kelvorn::Testing::allocationCount;
 TEST(EffectAllocation, CountingWorks)
 {
     const long before = allocationCount();
-    delete new int(3);
+    int* allocated = new int(3);
+    // The optimiser may drop a new/delete pair it can see through; the empty asm makes the
+    // pointer escape, so the allocation happens in every build type.
+    asm volatile("" : : "g"(allocated) : "memory");
+    delete allocated;
     EXPECT_EQ(allocationCount(), before + 1);
 }
 

@@ -50,8 +50,8 @@ protected:
 
 TEST_F(PresetRenderingTest, ListsTheThreeTreesWithFactoryAndUserPresets)
 {
-    std::ostringstream out;
-    listPresets(out);
+    std::ostringstream out, err;
+    listPresets(out, err);
     const std::string text = out.str();
     const std::vector<std::string> lines = {"Application\n", "Designer\n", "My presets\n",
                                             "    " + factoryName(3) + "\n", "    My Echo\n"};
