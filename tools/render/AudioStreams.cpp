@@ -53,12 +53,25 @@ bool AudioReader::open(const std::string& path, std::string& error) {
         error = "cannot read " + path + ": no audio in it";
         return false;
     }
+    // The library reports a cut data chunk only in its log, as "data : <header's size> (should be <size>)".
+    std::vector<char> log(16384, '\0');
+    sf_command(file, SFC_GET_LOG_INFO, log.data(), static_cast<int>(log.size() - 1));
+    for (const char* line = log.data(); *line != '\0';) {
+        const char* end = std::strchr(line, '\n');
+        const std::string text(line, end ? static_cast<std::size_t>(end - line) : std::strlen(line));
+        if ((text.rfind("data", 0) == 0 || text.rfind("SSND", 0) == 0) && text.find("(should be") != std::string::npos)
+            headerTooLong = true;
+        if (!end) break;
+        line = end + 1;
+    }
     return true;
 }
 
 long long AudioReader::read(double* interleaved, long long frames) {
     if (!file || frames <= 0) return 0;
     const sf_count_t got = sf_readf_double(file, interleaved, frames);
+    if (got < frames) ended = true;
+    framesRead += got > 0 ? got : 0;
     return got > 0 ? got : 0;
 }
 

@@ -23,10 +23,17 @@ public:
     long long claimedFrames() const { return info.frames; }
     // Reads up to `frames` interleaved frames; fewer (0 at the end) when the file holds no more.
     long long read(double* interleaved, long long frames);
+    // True when the file holds less audio than its header announces: a WAV or AIFF whose data
+    // chunk is cut (the library then shortens the length it reports), or any file that ended
+    // before its announced length while it was read.
+    bool cutShort() const { return headerTooLong || (ended && framesRead < info.frames); }
 
 private:
     SNDFILE* file = nullptr;
     SF_INFO info{};
+    long long framesRead = 0;
+    bool ended = false;
+    bool headerTooLong = false;
 };
 
 // An output written to a hidden temporary file beside its target and renamed over it only when

@@ -191,9 +191,9 @@ int runRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
                          : renderBlocks<float>(*host, input, output, options.blockSize, tailFrames, bar, written);
     bar.finish();
     host->stop();
-    if (read < claimed)
-        err << "vt-render: warning: " << options.input << " ends early: it holds " << read << " of the " << claimed
-            << " frames its header announces; rendered what is there\n";
+    if (input.cutShort())
+        err << "vt-render: warning: " << options.input << " is cut short: it holds less audio than its header "
+            << "announces (" << read << " frames could be read); rendered what is there\n";
     if (!written) return fail(err, "cannot write " + options.output + ": the disk refused the data");
     if (!output.commit(error)) return fail(err, error);
     return 0;
