@@ -4,13 +4,6 @@ target_compile_options(vt_controller_state PRIVATE -fsanitize=fuzzer-no-link)
 target_compile_options(vt_processor PRIVATE -fsanitize=fuzzer-no-link)
 target_compile_options(vt_os_settings PRIVATE -fsanitize=fuzzer-no-link)
 
-function(vt_add_fuzzer name source)
-  add_executable(${name} ${CMAKE_CURRENT_LIST_DIR}/${source})
-  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
-  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(${name} PRIVATE ${ARGN} vt_warnings)
-endfunction()
-
 vt_add_fuzzer(fuzz_processor_state FuzzProcessorState.cpp vt_processor vt_dsp)
 vt_add_fuzzer(fuzz_controller_state FuzzControllerState.cpp vt_controller)
 vt_add_fuzzer(fuzz_settings_store FuzzSettingsStore.cpp vt_os_settings)
