@@ -98,6 +98,20 @@ TEST_F(ControllerHostSafetyTest, HostOnlyParameterTextsStayWithinTheHostsString)
         for (Vst::TChar unit : host.guard) ASSERT_EQ(unit, u'#');
     }
     EXPECT_EQ(controller->getParamStringByValue(kHostBypass, 0.5, nullptr), kInvalidArgument);
+    // Every other parameter too, at values no host should send.
+    for (int32 index = 0; index < controller->getParameterCount(); ++index) {
+        Vst::ParameterInfo info{};
+        ASSERT_EQ(controller->getParameterInfo(index, info), kResultOk);
+        for (const double value : {1e300, -1e300, kNaN, kInf, -kInf, 1e-300}) {
+            struct {
+                Vst::TChar string[128];
+                Vst::TChar guard[64];
+            } host;
+            std::fill(std::begin(host.guard), std::end(host.guard), u'#');
+            controller->getParamStringByValue(info.id, value, host.string);
+            for (Vst::TChar unit : host.guard) ASSERT_EQ(unit, u'#') << info.id << " at " << value;
+        }
+    }
 }
 
 TEST_F(ControllerHostSafetyTest, TypedValuesOutsideTheRangeOrNotTextAreRefused)
