@@ -6,6 +6,7 @@
 
 #include "parameters/ParameterId.h"
 #include "platform/vst3/BusBuffers.h"
+#include "platform/vst3/HostCallGuard.h"
 #include "platform/vst3/StateStream.h"
 #include "plugin/QelVST3MasterAudioEffect.h"
 #include "pluginterfaces/vst/ivstparameterchanges.h"
@@ -57,6 +58,10 @@ void QelVST3EffectWrapper::clearTables() {
 tresult PLUGIN_API QelVST3EffectWrapper::initialize(FUnknown* context) {
     // A null context is not held, so a second call is caught by our own flag too.
     if (initialized) return kResultFalse;
+    return guardHostCall([&] { return setUp(context); });
+}
+
+tresult QelVST3EffectWrapper::setUp(FUnknown* context) {
     const tresult result = AudioEffect::initialize(context);
     if (result != kResultOk) return result;
     initialized = true;
@@ -86,6 +91,11 @@ static bool monoOrStereo(SpeakerArrangement arrangement) {
 
 tresult PLUGIN_API QelVST3EffectWrapper::setBusArrangements(SpeakerArrangement* inputs, int32 numIns,
                                                             SpeakerArrangement* outputs, int32 numOuts) {
+    return guardHostCall([&] { return arrangeBuses(inputs, numIns, outputs, numOuts); });
+}
+
+tresult QelVST3EffectWrapper::arrangeBuses(SpeakerArrangement* inputs, int32 numIns, SpeakerArrangement* outputs,
+                                           int32 numOuts) {
     clearTables();
     if ((numIns > 0 && !inputs) || (numOuts > 0 && !outputs)) return kResultFalse;
 

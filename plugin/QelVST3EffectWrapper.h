@@ -52,6 +52,10 @@ private:
         double bypass;
     };
 
+    // The bodies of initialize and setBusArrangements, which add buses (allocations) and so run guarded.
+    Steinberg::tresult setUp(Steinberg::FUnknown* context);
+    Steinberg::tresult arrangeBuses(Steinberg::Vst::SpeakerArrangement* inputs, Steinberg::int32 numIns,
+                                    Steinberg::Vst::SpeakerArrangement* outputs, Steinberg::int32 numOuts);
     void clearTables();
     void applyPendingState();
     void applyParameterChanges(Steinberg::Vst::IParameterChanges* changes);
