@@ -22,16 +22,19 @@ QelBaseControl::~QelBaseControl()
         bitmap->forget();
 }
 
+double qelLimitUnit(double value)
+{
+    // NaN is not a value a view can show: it counts as 0.
+    if (!(value >= 0.0))
+        return 0.0;
+    return value > 1.0 ? 1.0 : value;
+}
+
 void QelBaseControl::setValue(double newValue)
 {
     if (editing)
         return;
-    // NaN is not a value a view can show: it counts as 0.
-    if (!(newValue >= 0.0))
-        newValue = 0.0;
-    else if (newValue > 1.0)
-        newValue = 1.0;
-    value = newValue;
+    value = qelLimitUnit(newValue);
     if (engineView != nullptr)
         engineView->setValue(value);
 }
@@ -96,6 +99,21 @@ void QelBaseControl::setValueAndNotify(double newValue)
 {
     setValue(newValue);
     notifyValueChanged();
+}
+
+void QelBaseControl::redraw()
+{
+    if (engineView != nullptr)
+        engineView->invalidate();
+}
+
+void QelBaseControl::resetToDefault()
+{
+    beginEdit();
+    value = qelLimitUnit(getDefaultValue());
+    notifyValueChanged();
+    endEdit();
+    redraw();
 }
 
 void QelBaseControl::setBackColor(const QelColor& color)

@@ -14,6 +14,9 @@ class QelDrawContext;
 class QelEngineView;
 class QelViewContainer;
 
+// A value limited to 0..1; NaN counts as 0.
+double qelLimitUnit(double value);
+
 // Owned by the view that realises it once it has been added to a container; that view deletes it.
 class QelBaseControl {
 public:
@@ -62,6 +65,11 @@ public:
     void setContainer(QelViewContainer* newContainer) { container = newContainer; }
 
 protected:
+    // Asks the view to redraw; nothing without a view.
+    void redraw();
+    // A reset gesture: the default value stored directly, reported inside a begin and end of an edit, redrawn.
+    void resetToDefault();
+
     QelColor backColor;
     QelBitmap* bitmap;
     QelRect rect;

@@ -53,3 +53,11 @@ void drawBacklight(const QelRect& rect, QelDrawContext* context, double radius)
     }
     context->setClipRect(saved);
 }
+
+void drawHoverBacklight(const QelRect& rect, QelDrawContext* context)
+{
+    if (context == nullptr)
+        return;
+    context->setFillColor(QelColor(0, 0, 0, 45));
+    drawBacklight(rect, context, 3.0);
+}

@@ -18,6 +18,8 @@ QelTextEdit::~QelTextEdit()
     delete frameColor;
     if (font != nullptr)
         font->forget();
+    if (baseFont != nullptr)
+        baseFont->forget();
 }
 
 void QelTextEdit::setTag(int32_t newTag)

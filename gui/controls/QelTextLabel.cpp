@@ -18,13 +18,22 @@ void qelCopyText(char* destination, size_t size, const char* text)
     destination[length] = '\0';
 }
 
+QelFont* qelCreateFont(const char* name, double size, int32_t style)
+{
+    return new Kelvorn::CQelFontWrapper(name, size, style);
+}
+
 void qelRescaleTextFont(QelFont*& font, QelFont*& baseFont, double factor, QelEngineView* view)
 {
-    if (baseFont == nullptr)
+    if (baseFont == nullptr) {
+        // The base font outlives the font it was: each rescale forgets the current font.
         baseFont = font;
+        if (baseFont != nullptr)
+            baseFont->remember();
+    }
     if (baseFont == nullptr || baseFont->getName() == nullptr)
         return;
-    QelFont* scaled = new Kelvorn::CQelFontWrapper(baseFont->getName(), baseFont->getSize() * factor, 0);
+    QelFont* scaled = qelCreateFont(baseFont->getName(), baseFont->getSize() * factor, 0);
     if (font != nullptr)
         font->forget();
     font = scaled;
@@ -45,6 +54,8 @@ QelTextLabel::~QelTextLabel()
 {
     if (font != nullptr)
         font->forget();
+    if (baseFont != nullptr)
+        baseFont->forget();
 }
 
 void QelTextLabel::setText(const char* newText)

@@ -35,7 +35,11 @@ protected:
 // Copies at most size - 1 characters and always terminates; null gives an empty text.
 void qelCopyText(char* destination, size_t size, const char* text);
 
-// The zoom of a text control's font: the first call remembers font as baseFont; then font becomes a new
+// A new font with one reference (the caller's, given back with forget).
+QelFont* qelCreateFont(const char* name, double size, int32_t style);
+
+// The zoom of a text control's font: the first call takes font as baseFont (with a reference of its own,
+// which the control's destructor gives back); then font becomes a new
 // font of baseFont's name at baseFont's size times factor (style 0), passed on to the text view if any.
 // Without a named base font nothing changes.
 void qelRescaleTextFont(QelFont*& font, QelFont*& baseFont, double factor, QelEngineView* view);
