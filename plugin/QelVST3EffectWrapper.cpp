@@ -317,6 +317,8 @@ void QelVST3EffectWrapper::sendOutputParameters(IParameterChanges* changes) {
 tresult PLUGIN_API QelVST3EffectWrapper::process(ProcessData& data) {
     applyPendingState();
     applyParameterChanges(data.inputParameterChanges);
+    // Without outputs the block only carried parameter changes (hosts flush them this way).
+    if (data.numOutputs <= 0 || !data.outputs) return kResultOk;
     // Buffers of another sample size than the one set up would be read and written as the wrong type.
     if (data.symbolicSampleSize != processSetup.symbolicSampleSize) return kResultFalse;
     const bool doubles = processSetup.symbolicSampleSize == kSample64;
@@ -328,7 +330,6 @@ tresult PLUGIN_API QelVST3EffectWrapper::process(ProcessData& data) {
             clearAllChannels<float>(data.outputs, data.numOutputs, data.numSamples);
         return kResultOk;
     }
-    if (data.numOutputs <= 0 || !data.outputs) return kResultOk;
     timeInfo->setProcessContext(data.processContext);
     if (doubles)
         processAudio<double>(data, inputs64, outputs64);

@@ -72,6 +72,10 @@ TEST_F(ProcessorHostSafetyTest, ABlockOfAnotherSampleSizeThanSetUpIsRefusedUntou
         EXPECT_EQ(wrapper->process(data), kResultFalse);
         EXPECT_EQ(log.processCalls, 0);
         EXPECT_TRUE(outputsHold(0.75));
+        // A block of parameter changes alone still passes, whatever sample size it names.
+        ProcessData flush{};
+        flush.symbolicSampleSize = sent;
+        EXPECT_EQ(wrapper->process(flush), kResultOk);
         host->stop();
     }
 }
