@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
-int32_t gPresetManagerCount = 0;
+std::atomic<int32_t> gPresetManagerCount{0};
 
 namespace {
 

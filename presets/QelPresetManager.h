@@ -7,6 +7,7 @@
 #include "presets/QelPresetProgram.h"
 #include "presets/QelUndoStep.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,8 +19,8 @@ class TickClock;
 
 inline constexpr int32_t kStateBufferSize = 186721;
 
-// Live preset managers in the process; the preset trees exist while it is above 0.
-extern int32_t gPresetManagerCount;
+// Live preset managers in the process (made and released on any thread); the preset trees exist while it is above 0.
+extern std::atomic<int32_t> gPresetManagerCount;
 
 // One A/B setup: the working program follows every change; loadedProgram is the reference of the
 // modified test.
