@@ -41,3 +41,5 @@ demo preset-worn-tape     --preset "Worn Tape"
 # The picture of the product: the front panel assembled from its artwork, with every image beside it.
 "$build/tools/vt_artgen" --sheet "$build/gui/resources/artwork" out/artwork-sheet.png
 echo "wrote out/artwork-sheet.png"
+# The product editor with a factory preset, headless: out/editor.png and its compact and About views.
+"$build/tools/vt_editorshot" out

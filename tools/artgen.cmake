@@ -17,6 +17,6 @@ add_executable(vt_artgen
   ${CMAKE_CURRENT_LIST_DIR}/artgen/Sheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/artgen/Texture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/artgen/main.cpp)
-target_link_libraries(vt_artgen PRIVATE vt_warnings PkgConfig::VT_ARTGEN_CAIRO)
+target_link_libraries(vt_artgen PRIVATE vt_warnings vt_editor_layout PkgConfig::VT_ARTGEN_CAIRO)
 # It runs on every clean build: optimise it even in debug builds.
 target_compile_options(vt_artgen PRIVATE -O2)

@@ -3,5 +3,3 @@ add_library(vt_controlsheet_a STATIC ${CMAKE_CURRENT_LIST_DIR}/controlsheet/Cont
 target_link_libraries(vt_controlsheet_a PUBLIC vt_gui_controls_buttons vt_gui_controls_switches vt_gui_controls_meters
                       vt_gui_statics vt_warnings)
 
-add_executable(vt_controls_a_sheet ${CMAKE_CURRENT_LIST_DIR}/controlsheet/controls_a_main.cpp)
-target_link_libraries(vt_controls_a_sheet PRIVATE vt_controlsheet_a vt_gui_toolkit_views vt_guikit_font_leaks vt_warnings)

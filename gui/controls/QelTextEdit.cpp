@@ -33,10 +33,13 @@ void QelTextEdit::setText(const char* newText)
     if (settingText)
         return;
     settingText = true;
+    // The text may be the view's own, which the view's setText replaces and frees: copy it first.
+    char copy[kTextSize];
+    qelCopyText(copy, kTextSize, newText);
     if (engineView != nullptr)
-        static_cast<QelEngineTextEdit*>(engineView)->setText(newText);
+        static_cast<QelEngineTextEdit*>(engineView)->setText(newText != nullptr ? copy : nullptr);
     qelCopyText(previousText, kTextSize, text);
-    qelCopyText(text, kTextSize, newText);
+    qelCopyText(text, kTextSize, copy);
     settingText = false;
 }
 
@@ -57,14 +60,7 @@ void QelTextEdit::setFontColor(const QelColor& color)
 
 void QelTextEdit::setFont(QelFont* newFont)
 {
-    if (newFont == nullptr)
-        return;
-    newFont->remember();
-    if (font != nullptr)
-        font->forget();
-    font = newFont;
-    if (engineView != nullptr)
-        static_cast<QelEngineTextEdit*>(engineView)->setFont(font);
+    qelReplaceTextFont(font, newFont, engineView);
 }
 
 void QelTextEdit::setFrameColor(const QelColor& color)

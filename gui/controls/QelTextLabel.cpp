@@ -72,6 +72,23 @@ void QelTextLabel::setFontColor(const QelColor& color)
     fontColor = color;
 }
 
+void qelReplaceTextFont(QelFont*& font, QelFont* newFont, QelEngineView* view)
+{
+    if (newFont == nullptr)
+        return;
+    newFont->remember();
+    if (font != nullptr)
+        font->forget();
+    font = newFont;
+    if (view != nullptr)
+        static_cast<QelEngineTextEdit*>(view)->setFont(font);
+}
+
+void QelTextLabel::setFont(QelFont* newFont)
+{
+    qelReplaceTextFont(font, newFont, engineView);
+}
+
 void QelTextLabel::setScale(double factor)
 {
     QelBaseControl::setScale(factor);

@@ -17,6 +17,8 @@ public:
     // Keeps at most 255 characters.
     void setText(const char* text);
     void setFontColor(const QelColor& color);
+    // Null is ignored; the label keeps one reference to its font and passes it to its view.
+    void setFont(QelFont* font);
 
     const char* getText() const { return text; }
     const QelColor& getFontColor() const { return fontColor; }
@@ -37,6 +39,10 @@ void qelCopyText(char* destination, size_t size, const char* text);
 
 // A new font with one reference (the caller's, given back with forget).
 QelFont* qelCreateFont(const char* name, double size, int32_t style);
+
+// A text control's new font: null is ignored; the control keeps one reference to it and passes it to its
+// text view if any.
+void qelReplaceTextFont(QelFont*& font, QelFont* newFont, QelEngineView* view);
 
 // The zoom of a text control's font: the first call takes font as baseFont (with a reference of its own,
 // which the control's destructor gives back); then font becomes a new

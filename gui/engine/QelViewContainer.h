@@ -9,6 +9,7 @@
 
 class QelBaseControl;
 class QelBitmap;
+class QelMasterGraphicalEngine;
 
 // Containers belong to the kit's view tree once added; removeViewContainer and removeControl never destroy.
 class QelViewContainer {
@@ -33,4 +34,10 @@ public:
     virtual int32_t getControlTagAt(const QelPoint& where, bool deep) = 0;
     virtual bool containsViewContainer(QelViewContainer* child, bool deep) = 0;
     virtual bool containsControl(QelBaseControl* control, bool deep) = 0;
+    // The editor window that made this container; null when there is none.
+    virtual QelMasterGraphicalEngine* getEngine() const { return nullptr; }
+    // A point of this container's own coordinates in those of the whole window, and back; unchanged while
+    // the container is not shown. Pop-ups placed beside a control in another container need both.
+    virtual QelPoint localToWindow(const QelPoint& where) { return where; }
+    virtual QelPoint windowToLocal(const QelPoint& where) { return where; }
 };

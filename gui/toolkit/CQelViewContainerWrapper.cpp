@@ -147,6 +147,26 @@ bool CQelViewContainerWrapper::removeControl(QelBaseControl* control)
     return removed;
 }
 
+QelPoint CQelViewContainerWrapper::localToWindow(const QelPoint& where)
+{
+    if (view == nullptr || !view->isAttached())
+        return where;
+    // The container's children lie in coordinates that start at its own top-left corner.
+    const guikit::Rect& size = view->getViewSize();
+    const guikit::Rect inFrame = view->parentToFrame(
+        guikit::Rect{size.left + where.x, size.top + where.y, size.left + where.x, size.top + where.y});
+    return QelPoint(inFrame.left, inFrame.top);
+}
+
+QelPoint CQelViewContainerWrapper::windowToLocal(const QelPoint& where)
+{
+    if (view == nullptr || !view->isAttached())
+        return where;
+    const guikit::Rect& size = view->getViewSize();
+    const guikit::Point inParent = view->frameToParent(toKitPoint(where));
+    return QelPoint(inParent.x - size.left, inParent.y - size.top);
+}
+
 int32_t CQelViewContainerWrapper::getControlTagAt(const QelPoint& where, bool deep)
 {
     if (view == nullptr)

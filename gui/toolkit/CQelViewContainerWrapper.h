@@ -35,8 +35,10 @@ public:
     int32_t getControlTagAt(const QelPoint& where, bool deep) override;
     bool containsViewContainer(QelViewContainer* child, bool deep) override;
     bool containsControl(QelBaseControl* control, bool deep) override;
+    QelMasterGraphicalEngine* getEngine() const override { return engine; }
+    QelPoint localToWindow(const QelPoint& where) override;
+    QelPoint windowToLocal(const QelPoint& where) override;
 
-    QelMasterGraphicalEngine* getEngine() const { return engine; }
     bool isFrameLevel() const { return frameLevel; }
     guikit::ViewContainer* getView() const { return view; }
     guikit::ControlListener* getListener() const { return listener; }

@@ -1,5 +1,5 @@
-// Where the editor's controls sit on the main panel (unscaled pixels, product area coordinates); the
-// panel legends are placed from it and the artwork sheet outlines it.
+// Where the editor's controls sit on the main panel (unscaled pixels, product area coordinates), read from
+// the editor's layout table; the panel legends are placed from it and the artwork sheet outlines it.
 #pragma once
 
 #include <array>
@@ -17,7 +17,7 @@ struct Box {
 };
 
 struct Placed {
-    std::string name;
+    std::string name; // the editor's field name
     Box box;
     bool extensions; // lies on the extensions panel (shown only on its background)
 };
@@ -31,10 +31,10 @@ const std::vector<Placed>& controlLayout();
 // Value boxes under the knobs (the editor draws their text on these plates).
 const std::vector<Box>& valueBoxLayout(bool extensions);
 
-constexpr Box kReadout{679, 33, 811, 83};
-constexpr Box kLfoPanel{1021, 19, 1093, 96};
-constexpr Box kAboutSpot{1096, 19, 1186, 57};
-constexpr Box kExtensionsToggle{1123.5, 159, 1185, 191.5};
-constexpr double kExtensionsTop = 116.0;
+extern const Box kReadout;
+extern const Box kLfoPanel;
+extern const Box kAboutSpot;
+extern const Box kExtensionsToggle;
+extern const double kExtensionsTop;
 
 } // namespace artgen

@@ -35,34 +35,34 @@ void buttonLegend(cairo_t* cr, const std::string& control, const std::string& le
 void paintUpperHalf(cairo_t* cr)
 {
     // Knob legends sit between the global indicator strip and the scales.
-    knobWithLegend(cr, "input", "INPUT", 26);
-    knobWithLegend(cr, "output", "OUTPUT", 26);
-    knobWithLegend(cr, "feedback", "FEEDBACK", 26);
-    knobWithLegend(cr, "mix", "MIX", 26);
-    knobWithLegend(cr, "manual vco", "MANUAL VCO", 26);
-    knobWithLegend(cr, "depth", "DEPTH", 26);
-    knobWithLegend(cr, "waveform", "WAVEFORM", 26);
+    knobWithLegend(cr, "inputKnob", "INPUT", 26);
+    knobWithLegend(cr, "outputKnob", "OUTPUT", 26);
+    knobWithLegend(cr, "feedbackKnob", "FEEDBACK", 26);
+    knobWithLegend(cr, "mixKnob", "MIX", 26);
+    knobWithLegend(cr, "manualVcoKnob", "MANUAL VCO", 26);
+    knobWithLegend(cr, "depthKnob", "DEPTH", 26);
+    knobWithLegend(cr, "waveformKnob", "WAVEFORM", 26);
     // Scale ends of the waveform knob.
-    const Box wave = find("waveform");
+    const Box wave = find("waveformKnob");
     setColor(cr, kCreamDim);
     drawText(cr, "SIN", wave.left - 1, wave.bottom - 2, 4.6, Align::Right, true);
     drawText(cr, "ENV", wave.right + 1, wave.bottom - 2, 4.6, Align::Left, true);
     for (const Box& box : valueBoxLayout(false)) drawValuePlate(cr, box);
 
-    buttonLegend(cr, "x2", "DELAY \xC3\x97" "2");
-    buttonLegend(cr, "hi cut", "HI CUT");
-    buttonLegend(cr, "fb invert", "FB \xC3\x98");
-    buttonLegend(cr, "delay invert", "DLY \xC3\x98");
-    buttonLegend(cr, "inf repeat", "INFINITE");
-    buttonLegend(cr, "process", "PROCESS");
-    drawLegend(cr, "BYPASS", find("bypass lamp").cx(), 99.5, 4.8);
+    buttonLegend(cr, "delayX2Button", "DELAY \xC3\x97" "2");
+    buttonLegend(cr, "hiCutButton", "HI CUT");
+    buttonLegend(cr, "feedbackInvertButton", "FB \xC3\x98");
+    buttonLegend(cr, "delayInvertButton", "DLY \xC3\x98");
+    buttonLegend(cr, "infRepeatButton", "INFINITE");
+    buttonLegend(cr, "processButton", "PROCESS");
+    drawLegend(cr, "BYPASS", find("bypassLamp").cx(), 99.5, 4.8);
 
     // Global button and its legend.
-    const Box global = find("global");
+    const Box global = find("globalButton");
     drawGroove(cr, {global.left - 1, global.top - 1, global.right + 1, global.bottom + 1}, 1.5);
 
     // Headroom meter: a dB scale on its left, the name under it.
-    const Box meter = find("headroom");
+    const Box meter = find("headroomMeter");
     drawGroove(cr, {meter.left - 1.5, meter.top - 1.5, meter.right + 1.5, meter.bottom + 1.5}, 1.5);
     const char* marks[] = {"0", "-6", "-12", "-18", "-24"};
     setColor(cr, kCreamDim);
@@ -71,11 +71,11 @@ void paintUpperHalf(cairo_t* cr)
     drawLegend(cr, "HEADROOM", meter.cx() - 4, 98, 5.0);
 
     // Delay nudge cluster, clock switch and the read-out bezel.
-    const Box up = find("delay up");
-    const Box down = find("delay down");
+    const Box up = find("delayUpButton");
+    const Box down = find("delayDownButton");
     drawGroove(cr, {up.left - 2, up.top - 2, down.right + 2, down.bottom + 2}, 3);
     drawLegend(cr, "DELAY", (up.left + down.right) * 0.5, 93, 6.0);
-    const Box clock = find("clock mode");
+    const Box clock = find("clockModeButton");
     drawGroove(cr, {clock.left - 1, clock.top - 1, clock.right + 1, clock.bottom + 1}, 1.5);
     setColor(cr, kCream);
     drawText(cr, "CLOCK", clock.left - 3, clock.cy(), 5.6, Align::Right, true, 0.6);
@@ -130,9 +130,9 @@ void paintExtensions(cairo_t* cr)
         cairo_line_to(cr, x + 0.3, 218);
         cairo_stroke(cr);
     }
-    knobWithLegend(cr, "reference level", "REF LEVEL", 146);
-    knobWithLegend(cr, "hi cut freq", "HI CUT FREQ", 146);
-    knobWithLegend(cr, "lfo phase", "PHASE", 156);
+    knobWithLegend(cr, "referenceLevelKnob", "REF LEVEL", 146);
+    knobWithLegend(cr, "hiCutCutoffKnob", "HI CUT FREQ", 146);
+    knobWithLegend(cr, "lfoOffsetKnob", "PHASE", 156);
     for (const Box& box : valueBoxLayout(true)) drawValuePlate(cr, box);
 
     // The two four-position switches: position names above each segment, the switch name below.
@@ -146,19 +146,19 @@ void paintExtensions(cairo_t* cr)
     };
     const char* modes[] = {"CLEAN", "LEGACY", "LIMS", "FULL"};
     const char* directions[] = {"FORWARD", "BACKWARD", "REVERSE", "BOUNCE"};
-    switchLegends(find("processing mode"), "PROCESSING", modes);
-    switchLegends(find("direction"), "DIRECTION", directions);
+    switchLegends(find("processingModeSwitch"), "PROCESSING", modes);
+    switchLegends(find("directionSwitch"), "DIRECTION", directions);
 
-    for (const auto& [control, legend] : {std::pair<const char*, const char*>{"bypass", "BYPASS"},
-                                          {"lfo sync", "LFO SYNC"},
-                                          {"env invert", "ENV \xC3\x98"}}) {
+    for (const auto& [control, legend] : {std::pair<const char*, const char*>{"bypassButton", "BYPASS"},
+                                          {"lfoSyncButton", "LFO SYNC"},
+                                          {"envInvertButton", "ENV \xC3\x98"}}) {
         const Box b = find(control);
         drawLegend(cr, legend, b.cx(), b.bottom + 8, 6.0);
     }
-    const Box gr1 = find("gr led 1");
-    const Box gr2 = find("gr led 2");
+    const Box gr1 = find("gainReductionLed1");
+    const Box gr2 = find("gainReductionLed2");
     drawLegend(cr, "GAIN RED.", (gr1.left + gr2.right) * 0.5, 154, 5.2);
-    drawLegend(cr, "SENS", find("sensitivity").cx(), 214, 5.2);
+    drawLegend(cr, "SENS", find("sensitivityButton").cx(), 214, 5.2);
     drawGroove(cr, {44, 149, 78, 219}, 3);
 
     // Wording at the panel's open middle, where no control sits.
