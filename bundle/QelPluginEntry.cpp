@@ -1,5 +1,6 @@
 // The bundle's plug-in factory: the classes "Vantor Tavine" offers to a VST 3 host.
 #include "dsp/QelVantorTavine_v2Effect.h"
+#include "gui/toolkit/QelVST3EditorWrapper.h"
 #include "platform/vst3/ModuleEntry.h"
 #include "platform/vst3/PluginFactory.h"
 #include "plugin/QelVST3ControllerWrapper.h"
@@ -10,6 +11,9 @@
 using namespace Steinberg;
 
 namespace {
+
+// The controller's createView("editor") makes the VST 3 editor window; installed when the library loads.
+const bool gEditorViewInstalled = (Kelvorn::setEditorViewFactory(Kelvorn::createEditorView), true);
 
 // The module's own reference; each GetPluginFactory caller gets one more.
 Kelvorn::PluginFactory* gFactory = nullptr;

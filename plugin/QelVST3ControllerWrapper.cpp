@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "parameters/ParameterTable.h"
 #include "platform/vst3/HostCallGuard.h"
@@ -300,9 +301,17 @@ tresult PLUGIN_API QelVST3ControllerWrapper::getState(IBStream* stream)
     });
 }
 
-IPlugView* PLUGIN_API QelVST3ControllerWrapper::createView(FIDString)
+namespace {
+EditorViewFactory gEditorViewFactory = nullptr;
+} // namespace
+
+void setEditorViewFactory(EditorViewFactory factory) { gEditorViewFactory = factory; }
+
+IPlugView* PLUGIN_API QelVST3ControllerWrapper::createView(FIDString name)
 {
-    return nullptr;
+    if (name == nullptr || std::strcmp(name, Vst::ViewType::kEditor) != 0 || gEditorViewFactory == nullptr)
+        return nullptr;
+    return gEditorViewFactory(this);
 }
 
 void QelVST3ControllerWrapper::editorAttached(Vst::EditorView* editor)

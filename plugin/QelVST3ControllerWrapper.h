@@ -15,6 +15,12 @@ class QelVantorTavine_v2Controller;
 namespace Kelvorn {
 
 class QelParameterChangeListener;
+class QelVST3ControllerWrapper;
+
+// Makes the editor view for a controller; the GUI installs it when the library loads, so the
+// controller itself knows no GUI. Without one, createView gives null.
+using EditorViewFactory = Steinberg::IPlugView* (*)(QelVST3ControllerWrapper* controller);
+void setEditorViewFactory(EditorViewFactory factory);
 
 // Registers the host parameters from the parameter table, owns the product controller and the
 // preset manager, and routes every parameter change to them and to the open editors. Holds the
@@ -41,7 +47,7 @@ public:
     // The host's own changes (automation, its copy of the processor's outputs and heartbeat).
     Steinberg::tresult PLUGIN_API setParamNormalized(Steinberg::Vst::ParamID id,
                                                      Steinberg::Vst::ParamValue value) override;
-    // No editor exists yet: every name gives null.
+    // "editor" gives a new editor view from the installed factory; any other name null.
     Steinberg::IPlugView* PLUGIN_API createView(Steinberg::FIDString name) override;
     void editorAttached(Steinberg::Vst::EditorView* editor) override;
     void editorRemoved(Steinberg::Vst::EditorView* editor) override;

@@ -32,11 +32,6 @@ void PresetBarBasicControl::setViewSize(const QelRect& newRect)
     updateInnerRect();
 }
 
-void PresetBarBasicControl::redraw()
-{
-    if (engineView != nullptr)
-        engineView->invalidate();
-}
 
 void PresetBarBasicControl::flash()
 {
@@ -51,6 +46,15 @@ int32_t PresetBarBasicControl::onMouseDown(QelPoint&, QelButtonState& buttons)
 {
     if (buttons & kQelLeftButton)
         flash();
+    return kQelMouseHandled;
+}
+
+int32_t PresetBarBasicControl::toggleOnMouseDown(QelButtonState buttons)
+{
+    if (!(buttons & kQelLeftButton))
+        return kQelMouseNotHandled;
+    setValue(int32_t(value + 0.5) != 0 ? 0.0 : 1.0);
+    flash();
     return kQelMouseHandled;
 }
 

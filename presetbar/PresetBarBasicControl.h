@@ -8,6 +8,9 @@ class QelDrawContext;
 // Kind 13, no bitmap, custom default 0.5. Every mouse slot returns handled unless a member says otherwise.
 class PresetBarBasicControl : public QelCustomControl {
 public:
+    // The strip and the browser redraw their controls from outside.
+    using QelBaseControl::redraw;
+
     // A click and the mouse leaving set the flash countdown; the strip's idle counts it down per tick.
     static constexpr int32_t kFlashTicks = 30;
 
@@ -22,8 +25,6 @@ public:
 
     // Pressed look, a flash countdown, the change reported; redrawn before and after the report.
     void flash();
-    // Marks the control for drawing, when it has a view.
-    void redraw();
 
     bool pressed = false;
     bool hover = false;
@@ -33,6 +34,9 @@ public:
 
 protected:
     void updateInnerRect();
+    // Mouse-down of the name, A/B and A/B copy controls: the left button toggles the value and flashes;
+    // any other button is not handled.
+    int32_t toggleOnMouseDown(QelButtonState buttons);
 };
 
 // Common first drawing step of the strip's buttons: the rounded highlight while hovered.

@@ -1,16 +1,13 @@
 // Rounded outline, character-width table and middle-ellipsis fitter of the preset strip.
 #include "presetbar/PresetBarDrawing.h"
 
-#include "gui/engine/QelDrawContext.h"
+#include "gui/controls/QelCustomizableOptionMenu.h"
 
 #include <cmath>
 #include <cstring>
 
 namespace {
 
-constexpr int32_t kArcPoints = 8;
-constexpr int32_t kRoundedPoints = 41;
-constexpr double kArcStep = M_PI / 16.0; // 11.25 degrees
 // The text fitter looks at no more than this many characters.
 constexpr size_t kFitMaxLength = 63;
 // Characters kept at the end of a shortened text.
@@ -18,35 +15,12 @@ constexpr size_t kFitTail = 9;
 // The widest character: a text of n characters always fits n x this many pixels.
 constexpr int32_t kWidestChar = 14;
 
-// Quarter arc about (cx, cy) from startAngle (exclusive) in 8 steps.
-int32_t addArc(QelPoint* points, int32_t at, double cx, double cy, double radius, double startAngle)
-{
-    for (int32_t k = 1; k <= kArcPoints; ++k) {
-        const double a = startAngle + k * kArcStep;
-        points[at++] = QelPoint(cx + radius * std::cos(a), cy - radius * std::sin(a));
-    }
-    return at;
-}
-
 } // namespace
 
+// The owner-drawn menu draws the same 41-point outline; the strip passes its style through.
 void drawRoundedFrame(const QelRect& rect, int32_t style, QelDrawContext* context, double radius)
 {
-    if (context == nullptr)
-        return;
-    const double l = rect.left, t = rect.top, r = rect.right, b = rect.bottom, R = radius;
-    QelPoint points[kRoundedPoints];
-    int32_t n = 0;
-    points[n++] = QelPoint(l + R, t);
-    n = addArc(points, n, l + R, t + R, R, M_PI / 2); // ends on (l, t + R)
-    points[n++] = QelPoint(l, b - R);
-    n = addArc(points, n, l + R, b - R, R, M_PI); // ends on (l + R, b)
-    points[n++] = QelPoint(r - R, b);
-    n = addArc(points, n, r - R, b - R, R, 1.5 * M_PI); // ends on (r, b - R)
-    points[n++] = QelPoint(r, t + R);
-    n = addArc(points, n, r - R, t + R, R, 0.0); // ends on (r - R, t)
-    points[n++] = QelPoint(l + R, t);
-    context->drawPolygon(points, n, style);
+    drawRoundedRect(context, rect, style, radius);
 }
 
 int32_t getCharWidth(char c)
@@ -112,4 +86,14 @@ void fitTextToWidth(char* text, double width)
     // cut + tail < n, so the shortened text stays inside the original one.
     std::memcpy(text + cut, tailText, tail);
     text[cut + tail] = '\0';
+}
+
+void copyBoundedText(char* out, size_t size, const char* text)
+{
+    if (out == nullptr || size == 0)
+        return;
+    const size_t length = text ? strnlen(text, size - 1) : 0;
+    if (length > 0)
+        std::memcpy(out, text, length);
+    out[length] = '\0';
 }

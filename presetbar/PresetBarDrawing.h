@@ -4,6 +4,7 @@
 #include "gui/engine/QelPoint.h"
 #include "gui/engine/QelRect.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class QelDrawContext;
@@ -31,3 +32,6 @@ inline bool rectContains(const QelRect& rect, const QelPoint& point)
 {
     return point.x >= rect.left && point.x <= rect.right && point.y >= rect.top && point.y <= rect.bottom;
 }
+
+// Copies at most size - 1 bytes of text and terminates; null gives an empty text.
+void copyBoundedText(char* out, size_t size, const char* text);

@@ -6,21 +6,7 @@
 #include "presetbar/PresetBarColors.h"
 #include "presetbar/PresetBarDrawing.h"
 
-#include <cstring>
-
 using namespace presetbar_colors;
-
-namespace {
-
-void copyText(char* out, const char* text)
-{
-    const size_t length = text ? strnlen(text, QelConfigMenu2waySwitch::kTextSize - 1) : 0;
-    if (length > 0)
-        std::memcpy(out, text, length);
-    out[length] = '\0';
-}
-
-} // namespace
 
 QelConfigMenu2waySwitch::QelConfigMenu2waySwitch(const QelRect& rect, int tag) : PresetBarBasicControl(rect, tag)
 {
@@ -41,12 +27,12 @@ void QelConfigMenu2waySwitch::setViewSize(const QelRect& newRect)
     placeRects();
 }
 
-void QelConfigMenu2waySwitch::setCaption(const char* text) { copyText(caption, text); }
+void QelConfigMenu2waySwitch::setCaption(const char* text) { copyBoundedText(caption, sizeof caption, text); }
 
 void QelConfigMenu2waySwitch::setItemTexts(const char* first, const char* second)
 {
-    copyText(itemText[0], first);
-    copyText(itemText[1], second);
+    copyBoundedText(itemText[0], sizeof itemText[0], first);
+    copyBoundedText(itemText[1], sizeof itemText[1], second);
 }
 
 void QelConfigMenu2waySwitch::draw(QelDrawContext* context)

@@ -124,6 +124,8 @@ protected:
     void updateZoomLabels();
     void refreshBrowser();
     void sendPageEvent(int32_t id);
+    // Shows a failed Save or Paste in the name field until the next name update.
+    void showFailure(const char* message);
 
     // Commands of the strip's tags.
     void nudgePreset(double value);

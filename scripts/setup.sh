@@ -7,7 +7,8 @@ packages=(
   juce-modules-source-data
   libgtest-dev libgmock-dev libbenchmark-dev
   libsndfile1-dev
-  libcairo2-dev libfontconfig-dev libx11-dev libxtst-dev xvfb x11-apps
+  libcairo2-dev libfontconfig-dev libx11-dev libxext-dev libxtst-dev xvfb x11-apps
+  zenity xdg-utils
   fonts-liberation2 fonts-comic-neue
   clang libclang-rt-14-dev
   locales

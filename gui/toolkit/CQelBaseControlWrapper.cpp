@@ -41,14 +41,25 @@ guikit::MouseResult CQelBaseControlWrapper::forward(Handler handler, const guiki
     return (control->*handler)(point, state) == kQelMouseHandled ? guikit::kMouseHandled : guikit::kMouseNotHandled;
 }
 
+// Every gesture is one edit for the host: a press opens it (a click's report then falls inside), the
+// release closes it; a press the control does not keep closes it at once.
 guikit::MouseResult CQelBaseControlWrapper::onMouseDown(guikit::Point& where, const int32_t& buttons)
 {
-    return forward(&QelBaseControl::onMouseDown, where, buttons);
+    const bool opens = !isEditing();
+    if (opens)
+        beginEdit();
+    const guikit::MouseResult result = forward(&QelBaseControl::onMouseDown, where, buttons);
+    if (opens && result != guikit::kMouseHandled)
+        endEdit();
+    return result;
 }
 
 guikit::MouseResult CQelBaseControlWrapper::onMouseUp(guikit::Point& where, const int32_t& buttons)
 {
-    return forward(&QelBaseControl::onMouseUp, where, buttons);
+    const guikit::MouseResult result = forward(&QelBaseControl::onMouseUp, where, buttons);
+    if (isEditing())
+        endEdit();
+    return result;
 }
 
 guikit::MouseResult CQelBaseControlWrapper::onMouseMoved(guikit::Point& where, const int32_t& buttons)
@@ -72,7 +83,11 @@ bool CQelBaseControlWrapper::onWheel(const guikit::Point& where, const float& di
         return false;
     QelPoint point = toQelPoint(where);
     QelButtonState state = buttons & kQelButtonStateMask;
-    return control->onWheel(point, distance, state);
+    // One wheel notch is one edit.
+    beginEdit();
+    const bool used = control->onWheel(point, distance, state);
+    endEdit();
+    return used;
 }
 
 void CQelBaseControlWrapper::invalidate() { setDirty(true); }

@@ -139,33 +139,61 @@ void Frame::idle()
     collectDirty(*this, getViewSize(), {0.0, 0.0}, invalidRects);
     if (invalidRects.empty() || backBuffer == nullptr)
         return;
-    Rect update = invalidRects.front();
-    for (const Rect& r : invalidRects)
-        update = {std::min(update.left, r.left), std::min(update.top, r.top), std::max(update.right, r.right),
-                  std::max(update.bottom, r.bottom)};
+    // Pixels of the window each damaged rectangle covers, whole pixels so that zoomed edges are complete.
+    const auto toWindow = [this](const Rect& r) {
+        return Rect{std::floor(r.left * zoom), std::floor(r.top * zoom),
+                    std::min<double>(windowWidth, std::ceil(r.right * zoom)),
+                    std::min<double>(windowHeight, std::ceil(r.bottom * zoom))};
+    };
+    // Overlapping or touching rectangles merge (a row of LEDs is one); many small ones become their
+    // bounding box.
+    const auto touching = [](const Rect& a, const Rect& b) {
+        return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+    };
+    std::vector<Rect> damaged;
+    for (const Rect& r : invalidRects) {
+        Rect merged = toWindow(r);
+        for (auto it = damaged.begin(); it != damaged.end();) {
+            if (touching(merged, *it)) {
+                merged = {std::min(merged.left, it->left), std::min(merged.top, it->top),
+                          std::max(merged.right, it->right), std::max(merged.bottom, it->bottom)};
+                it = damaged.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        damaged.push_back(merged);
+    }
     invalidRects.clear();
-    // Whole window pixels, so that zoomed edges are repainted completely.
-    const Rect windowRect{std::floor(update.left * zoom), std::floor(update.top * zoom),
-                          std::min<double>(windowWidth, std::ceil(update.right * zoom)),
-                          std::min<double>(windowHeight, std::ceil(update.bottom * zoom))};
-    update = {windowRect.left / zoom, windowRect.top / zoom, windowRect.right / zoom, windowRect.bottom / zoom};
+    Rect windowRect = damaged.front();
+    for (const Rect& r : damaged)
+        windowRect = {std::min(windowRect.left, r.left), std::min(windowRect.top, r.top),
+                      std::max(windowRect.right, r.right), std::max(windowRect.bottom, r.bottom)};
+    constexpr size_t kMaxSeparateRects = 64;
+    if (damaged.size() > kMaxSeparateRects)
+        damaged = {windowRect};
 
     auto* context = new DrawContext(backBuffer, zoom);
     context->beginDraw();
-    context->setClipRect(update);
-    context->clearRect(update);
-    drawRect(*context, update);
-    if (auto* edit = dynamic_cast<TextEdit*>(focusView); edit != nullptr && edit->isTyping()) {
-        context->saveGlobalState();
+    for (const Rect& pixels : damaged) {
+        const Rect update{pixels.left / zoom, pixels.top / zoom, pixels.right / zoom, pixels.bottom / zoom};
         context->setClipRect(update);
-        edit->drawField(*context);
-        context->restoreGlobalState();
+        context->clearRect(update);
+        drawRect(*context, update);
+        if (auto* edit = dynamic_cast<TextEdit*>(focusView); edit != nullptr && edit->isTyping()) {
+            context->saveGlobalState();
+            context->setClipRect(update);
+            edit->drawField(*context);
+            context->restoreGlobalState();
+        }
     }
     context->endDraw();
     context->forget();
     ++redrawCount;
+    // Only the damaged rectangles are copied to the window.
     if (platform)
-        platform->present(backBuffer, windowRect);
+        for (const Rect& pixels : damaged)
+            platform->present(backBuffer, pixels);
 }
 
 void Frame::exposed(const Rect& windowRect)

@@ -14,7 +14,13 @@ void HeadlessPlatformFrame::resize(int32_t newWidth, int32_t newHeight)
     height = newHeight;
 }
 
-void HeadlessPlatformFrame::present(cairo_surface_t*, const Rect&) { ++presentCount; }
+void HeadlessPlatformFrame::present(cairo_surface_t*, const Rect& windowRect)
+{
+    ++presentCount;
+    lastPresented.push_back(windowRect);
+    if (lastPresented.size() > kPresentedKept)
+        lastPresented.erase(lastPresented.begin());
+}
 
 bool HeadlessPlatformFrame::getMousePosition(Point& windowPoint) const
 {

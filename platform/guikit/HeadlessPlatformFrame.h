@@ -52,6 +52,9 @@ public:
     const std::vector<std::string>& getTooltips() const { return tooltips; }
     bool isTooltipVisible() const { return tooltipVisible; }
     int32_t getPresentCount() const { return presentCount; }
+    // The window rectangles of the latest presents (at most kPresentedKept), oldest first.
+    static constexpr size_t kPresentedKept = 16;
+    const std::vector<Rect>& getPresentedRects() const { return lastPresented; }
     int32_t getWidth() const { return width; }
     int32_t getHeight() const { return height; }
     bool hasKeyboardFocus() const { return keyboardFocus; }
@@ -65,6 +68,7 @@ private:
     const PopupList* popupList = nullptr;
     double popupZoom = 1.0;
     std::vector<std::string> tooltips;
+    std::vector<Rect> lastPresented;
     Point pointer{-1.0, -1.0};
     int32_t buttons = 0;
     int32_t width = 0;

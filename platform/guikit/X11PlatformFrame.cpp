@@ -4,6 +4,7 @@
 #include "platform/guikit/FontDesc.h"
 #include "platform/guikit/Frame.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <cairo/cairo-xlib.h>
@@ -52,12 +53,26 @@ std::unique_ptr<X11PlatformFrame> X11PlatformFrame::create(unsigned long parentW
     }
     XSelectInput(display, window, kWindowEvents);
     XSetWindowBackgroundPixmap(display, window, None); // the back buffer paints everything
+    // Hosts that embed through XEmbed map the client themselves when it says so: version 0, mapped.
+    const Atom xembedInfo = XInternAtom(display, "_XEMBED_INFO", False);
+    const unsigned long info[2] = {0, 1};
+    XChangeProperty(display, window, xembedInfo, xembedInfo, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(info), 2);
+    // The parent's size changes reach us as its ConfigureNotify; the host's own window, never ours.
+    unsigned long followed = 0;
+    if (parentWindow != 0) {
+        XSelectInput(display, parent, StructureNotifyMask);
+        followed = parent;
+    }
     XMapWindow(display, window);
     XFlush(display);
-    return std::unique_ptr<X11PlatformFrame>(new X11PlatformFrame(display, window));
+    return std::unique_ptr<X11PlatformFrame>(new X11PlatformFrame(display, window, followed));
 }
 
-X11PlatformFrame::X11PlatformFrame(Display* display, unsigned long window) : display(display), window(window) {}
+X11PlatformFrame::X11PlatformFrame(Display* display, unsigned long window, unsigned long parent)
+    : display(display), window(window), parent(parent)
+{
+}
 
 X11PlatformFrame::~X11PlatformFrame()
 {
@@ -102,6 +117,11 @@ void X11PlatformFrame::handleEvent(XEvent& event)
             drawTooltip();
         return;
     }
+    if (parent != 0 && target == parent) {
+        if (event.type == ConfigureNotify)
+            followParent(event.xconfigure.width, event.xconfigure.height);
+        return;
+    }
     if (target != window || frame == nullptr)
         return;
     switch (event.type) {
@@ -140,6 +160,16 @@ void X11PlatformFrame::handleEvent(XEvent& event)
     }
 }
 
+void X11PlatformFrame::followParent(int parentWidth, int parentHeight)
+{
+    // The window covers the parent; what lies beyond the frame's picture is painted black.
+    if (parentWidth <= 0 || parentHeight <= 0 || (parentWidth == width && parentHeight == height))
+        return;
+    resize(parentWidth, parentHeight);
+    if (frame != nullptr)
+        frame->exposed({0.0, 0.0, static_cast<double>(width), static_cast<double>(height)});
+}
+
 void X11PlatformFrame::resize(int32_t newWidth, int32_t newHeight)
 {
     width = newWidth > 0 ? newWidth : 1;
@@ -158,9 +188,11 @@ void X11PlatformFrame::present(cairo_surface_t* backBuffer, const Rect& windowRe
             return;
         windowSurface = cairo_xlib_surface_create(display, window, attributes.visual, width, height);
     }
+    // Only the damaged rectangle crosses to the server.
     cairo_t* cr = cairo_create(windowSurface);
     cairo_rectangle(cr, windowRect.left, windowRect.top, windowRect.width(), windowRect.height());
     cairo_clip(cr);
+    // Beyond the back buffer (a parent larger than the frame) the source is empty: black on the window.
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, backBuffer, 0, 0);
     cairo_paint(cr);
@@ -205,13 +237,13 @@ Point X11PlatformFrame::rootOrigin() const
     return {static_cast<double>(x), static_cast<double>(y)};
 }
 
-unsigned long X11PlatformFrame::makeOverlayWindow(int x, int y, int overlayWidth, int overlayHeight)
+unsigned long X11PlatformFrame::makeOverlayWindow(int x, int y, int overlayWidth, int overlayHeight, long eventMask)
 {
     const int screen = DefaultScreen(display);
     XSetWindowAttributes attributes{};
     attributes.override_redirect = True; // no window manager decoration or placement
     attributes.background_pixel = WhitePixel(display, screen);
-    attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask;
+    attributes.event_mask = eventMask;
     const Window overlay = XCreateWindow(display, DefaultRootWindow(display), x, y,
                                          static_cast<unsigned>(overlayWidth > 0 ? overlayWidth : 1),
                                          static_cast<unsigned>(overlayHeight > 0 ? overlayHeight : 1), 0,

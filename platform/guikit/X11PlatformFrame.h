@@ -42,9 +42,13 @@ public:
     void takeKeyboardFocus() override;
 
     bool isPopupShown() const { return popupWindow != 0; }
+    bool isTooltipShown() const { return tooltipWindow != 0; }
+    unsigned long getTooltipWindow() const { return tooltipWindow; }
 
 private:
-    X11PlatformFrame(Display* display, unsigned long window);
+    X11PlatformFrame(Display* display, unsigned long window, unsigned long parent);
+    // The window takes the parent's new size.
+    void followParent(int parentWidth, int parentHeight);
 
     void handleEvent(XEvent& event);
     void handlePopupEvent(XEvent& event);
@@ -52,10 +56,14 @@ private:
     void drawTooltip();
     // The window's top-left corner on the root window.
     Point rootOrigin() const;
-    unsigned long makeOverlayWindow(int x, int y, int width, int height);
+    unsigned long makeOverlayWindow(int x, int y, int width, int height, long eventMask = kOverlayEvents);
+    // Exposure, buttons, motion and keys (X11's masks).
+    static constexpr long kOverlayEvents = (1L << 15) | (1L << 2) | (1L << 3) | (1L << 6) | (1L << 0);
 
     Display* display;
     unsigned long window;
+    // The host's window whose size the frame's window follows; 0 when made on the root window.
+    unsigned long parent;
     cairo_surface_t* windowSurface = nullptr;
     int32_t width = 1;
     int32_t height = 1;

@@ -7,10 +7,14 @@
 #include "platform/guikit/PopupList.h"
 
 #include <X11/Xlib.h>
+#include <X11/extensions/shape.h>
 #include <X11/keysym.h>
 #include <cairo/cairo-xlib.h>
 #include <cairo/cairo.h>
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace Kelvorn::guikit {
 
@@ -25,6 +29,27 @@ cairo_surface_t* surfaceFor(Display* display, Window window, int width, int heig
 }
 
 constexpr double kTooltipPadding = 4.0;
+constexpr int kTooltipLineHeight = 15;
+
+// The tooltip's lines: texts break at line feeds (a carriage return before one is dropped).
+std::vector<std::string> tooltipLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+        if (end == std::string::npos) {
+            while (lines.size() > 1 && lines.back().empty())
+                lines.pop_back(); // a final line feed adds no line
+            return lines;
+        }
+        start = end + 1;
+    }
+}
 
 } // namespace
 
@@ -112,14 +137,24 @@ void X11PlatformFrame::showTooltip(const Rect& windowRect, const std::string& te
     cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     auto* measure = new DrawContext(scratch, 1.0);
     measure->setFont(tooltipFont);
-    const double textWidth = measure->getStringWidth(text.c_str());
+    double textWidth = 0.0;
+    const std::vector<std::string> lines = tooltipLines(text);
+    for (const std::string& line : lines)
+        textWidth = std::max(textWidth, measure->getStringWidth(line.c_str()));
     measure->forget();
     cairo_surface_destroy(scratch);
     const int w = static_cast<int>(std::ceil(textWidth + 2 * kTooltipPadding));
-    const int h = 18;
-    const Point origin = rootOrigin();
+    const int h = static_cast<int>(lines.size()) * kTooltipLineHeight + 4;
+    Point origin = rootOrigin();
+    // Kept on the screen: a tooltip at the right edge moves left.
+    const int screenWidth = DisplayWidth(display, DefaultScreen(display));
+    if (origin.x + windowRect.left + w > screenWidth)
+        origin.x = screenWidth - w - windowRect.left;
+    // Below the given rectangle (the pointer's), and transparent to input: a tooltip window under the pointer
+    // would take its events, the frame would see the mouse leave, hide it, and it would flicker.
     tooltipWindow = makeOverlayWindow(static_cast<int>(origin.x + windowRect.left),
-                                      static_cast<int>(origin.y + windowRect.bottom), w, h);
+                                      static_cast<int>(origin.y + windowRect.bottom), w, h, ExposureMask);
+    XShapeCombineRectangles(display, tooltipWindow, ShapeInput, 0, 0, nullptr, 0, ShapeSet, Unsorted);
     tooltipSurface = surfaceFor(display, tooltipWindow, w, h);
     XFlush(display);
 }
@@ -149,7 +184,12 @@ void X11PlatformFrame::drawTooltip()
     context->drawRect(r, kDrawStroked);
     context->setFont(tooltipFont);
     context->setFontColor({0, 0, 0, 255});
-    context->drawString(tooltipText.c_str(), Rect{r.left + kTooltipPadding, r.top, r.right, r.bottom}, kLeftText);
+    double top = r.top + 2.0;
+    for (const std::string& line : tooltipLines(tooltipText)) {
+        context->drawString(line.c_str(), Rect{r.left + kTooltipPadding, top, r.right, top + kTooltipLineHeight},
+                            kLeftText);
+        top += kTooltipLineHeight;
+    }
     context->endDraw();
     context->forget();
     XFlush(display);

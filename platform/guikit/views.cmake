@@ -22,7 +22,7 @@ add_library(vt_guikit_x11 STATIC
   ${CMAKE_CURRENT_LIST_DIR}/X11PlatformFrame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/X11Popups.cpp
   ${CMAKE_CURRENT_LIST_DIR}/X11Keys.cpp)
-target_link_libraries(vt_guikit_x11 PUBLIC vt_guikit_views PkgConfig::VT_CAIRO_XLIB X11::X11)
+target_link_libraries(vt_guikit_x11 PUBLIC vt_guikit_views PkgConfig::VT_CAIRO_XLIB X11::X11 X11::Xext)
 
 # For programs run under the leak checker (tests, tools): ignores the font library's lifetime caches.
 add_library(vt_guikit_font_leaks OBJECT ${CMAKE_CURRENT_LIST_DIR}/FontLibraryLeaks.cpp)

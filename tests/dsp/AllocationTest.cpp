@@ -9,11 +9,9 @@ using Kelvorn::Testing::allocationCount;
 TEST(EffectAllocation, CountingWorks)
 {
     const long before = allocationCount();
-    int* allocated = new int(3);
-    // The optimiser may drop a new/delete pair it can see through; the empty asm makes the
-    // pointer escape, so the allocation happens in every build type.
-    asm volatile("" : : "g"(allocated) : "memory");
-    delete allocated;
+    // Through a volatile pointer: an optimising build may otherwise elide the pair altogether.
+    int* volatile p = new int(3);
+    delete p;
     EXPECT_EQ(allocationCount(), before + 1);
 }
 

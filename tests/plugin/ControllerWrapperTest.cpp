@@ -307,10 +307,17 @@ TEST_F(ControllerWrapperTest, StatesThatCannotBeReadWholeAreRefused)
     EXPECT_DOUBLE_EQ(value(21), 0.9);
 }
 
-TEST_F(ControllerWrapperTest, NoEditorViewYet)
+TEST_F(ControllerWrapperTest, EditorViewComesFromTheInstalledFactory)
 {
-    EXPECT_EQ(controller->createView("editor"), nullptr);
+    EXPECT_EQ(controller->createView("editor"), nullptr) << "no GUI installed";
+    Kelvorn::setEditorViewFactory([](Kelvorn::QelVST3ControllerWrapper* owner) -> IPlugView* { return new EditorStub(owner); });
+    IPlugView* view = controller->createView("editor");
+    EXPECT_NE(view, nullptr);
     EXPECT_EQ(controller->createView("other"), nullptr);
+    EXPECT_EQ(controller->createView(nullptr), nullptr);
+    if (view != nullptr)
+        view->release();
+    Kelvorn::setEditorViewFactory(nullptr);
 }
 
 TEST_F(ControllerWrapperTest, EveryOpenEditorHearsEveryChange)

@@ -55,7 +55,8 @@ TEST_F(ControlsFrame, SwitchResetsWithCtrlOrAltAndIgnoresOtherButtons)
         press(160, 20, guikit::kLeftButton | modifier);
         EXPECT_DOUBLE_EQ(control->getValue(), 1.0 / 3.0);
         EXPECT_FALSE(control->isEditing());
-        EXPECT_EQ(listener.calls, (std::vector<std::string>{"value"}));
+        // The reset is a click: one edit for the host, bracketed by its view.
+        EXPECT_EQ(listener.calls, (std::vector<std::string>{"begin", "value", "end"}));
         release(160, 20, guikit::kLeftButton | modifier);
         takeReports();
     }

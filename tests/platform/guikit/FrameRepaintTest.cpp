@@ -4,7 +4,9 @@
 
 #include "platform/guikit/ViewContainer.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace Kelvorn::guikit::test {
 namespace {
@@ -32,6 +34,36 @@ TEST(FrameRepaint, InvalidatedViewsAreDrawnOnceAtTheNextIdle)
     h.frame->exposed({0, 0, 200, 100}); // the window shows the back buffer again without drawing
     EXPECT_EQ(h.frame->getRedrawCount(), passes + 1);
     EXPECT_EQ(h.platform->getPresentCount(), passes + 2);
+}
+
+TEST(FrameRepaint, OnlyTheDamagedRectanglesReachTheWindow)
+{
+    EventLog log;
+    HeadlessHarness h(400, 200);
+    auto* a = new RecordingView({0, 0, 50, 50}, "a", log);
+    auto* b = new RecordingView({300, 100, 350, 150}, "b", log);
+    auto* c = new RecordingView({50, 0, 100, 50}, "c", log); // touches a
+    h.frame->addView(a);
+    h.frame->addView(b);
+    h.frame->addView(c);
+    h.frame->setZoom(2.0);
+    h.frame->idle();
+    const int32_t presents = h.platform->getPresentCount();
+
+    a->setDirty();
+    b->setDirty();
+    c->setDirty();
+    h.frame->idle();
+    EXPECT_EQ(h.platform->getPresentCount(), presents + 2) << "a and c as one, b apart; not their bounding box";
+    const auto& shown = h.platform->getPresentedRects();
+    ASSERT_GE(shown.size(), 2u);
+    const auto text = [](const Rect& r) {
+        return std::to_string(int(r.left)) + "," + std::to_string(int(r.top)) + "," + std::to_string(int(r.right)) + ","
+            + std::to_string(int(r.bottom));
+    };
+    std::vector<std::string> last{text(shown[shown.size() - 2]), text(shown.back())};
+    std::sort(last.begin(), last.end());
+    EXPECT_EQ(last, (std::vector<std::string>{"0,0,200,100", "600,200,700,300"})) << "window pixels at 200 %";
 }
 
 TEST(FrameRepaint, ContainerBackgroundChildrenAndRemovalShowInTheBackBuffer)

@@ -1,0 +1,183 @@
+// The editor window in an X11 child window of a host's window under a private Xvfb: embedding, the run
+// loop, following the parent, XTest gestures, the tooltip below the pointer.
+#include <gtest/gtest.h> // before the X11 headers, whose macros clash with its names
+
+#include "gui/toolkit/QelProductEditorFactory.h"
+#include "gui/toolkit/QelVST3EditorWrapper.h"
+#include "platform/guikit/X11PlatformFrame.h"
+#include "plugin/QelVST3ControllerWrapper.h"
+#include "tests/gui/toolkit/StandInProductEditor.h"
+#include "tests/platform/guikit/XvfbServer.h"
+#include "tests/plugin/ControllerTestSupport.h"
+#include "tools/host/PlugFrameHost.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/shape.h>
+#include <cstdlib>
+#include <map>
+
+namespace vt_test {
+namespace {
+
+using namespace Steinberg;
+using Kelvorn::guikit::test::XvfbServer;
+
+class EditorX11Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string program = XvfbServer::findProgram();
+        if (program.empty())
+            GTEST_SKIP() << "Xvfb is not installed";
+        ASSERT_TRUE(server.start(program)) << "Xvfb did not start";
+        setenv("DISPLAY", server.displayName().c_str(), 1); // the editor opens its own connection there
+        control = XOpenDisplay(server.displayName().c_str());
+        ASSERT_NE(control, nullptr);
+        int event = 0, error = 0, major = 0, minor = 0;
+        ASSERT_TRUE(XTestQueryExtension(control, &event, &error, &major, &minor));
+        parent = XCreateSimpleWindow(control, DefaultRootWindow(control), 0, 0, 600, 472, 0, 0, 0);
+        XMapWindow(control, parent);
+        XSync(control, False);
+
+        Kelvorn::setProductEditorMaker(makeStandInProductEditor);
+        controller = new Kelvorn::QelVST3ControllerWrapper();
+        ASSERT_EQ(controller->initialize(nullptr), kResultOk);
+        controller->setComponentHandler(&handler);
+        view = new Kelvorn::QelVST3EditorWrapper(controller, Kelvorn::VSTGUIEditor::Backend::X11);
+        view->setFrame(&host);
+        ASSERT_EQ(view->attached(reinterpret_cast<void*>(parent), kPlatformTypeX11EmbedWindowID), kResultOk);
+        host.run(200);
+    }
+    void TearDown() override
+    {
+        Kelvorn::Host::PlugFrameHost::closeView(view);
+        if (controller != nullptr) {
+            controller->terminate();
+            controller->release();
+        }
+        Kelvorn::setProductEditorMaker(nullptr);
+        if (control != nullptr)
+            XCloseDisplay(control);
+    }
+    unsigned long child() const { return view->getX11Platform()->getWindow(); }
+    void pointer(int x, int y)
+    {
+        XTestFakeMotionEvent(control, DefaultScreen(control), x, y, CurrentTime);
+        XSync(control, False);
+        host.run(60);
+    }
+    void button(bool down)
+    {
+        XTestFakeButtonEvent(control, 1, down ? True : False, CurrentTime);
+        XSync(control, False);
+        host.run(60);
+    }
+
+    XvfbServer server;
+    Display* control = nullptr;
+    Window parent = 0;
+    TempHome home;
+    RecordingHandler handler;
+    Kelvorn::Host::PlugFrameHost host;
+    Kelvorn::QelVST3ControllerWrapper* controller = nullptr;
+    Kelvorn::QelVST3EditorWrapper* view = nullptr;
+};
+
+TEST_F(EditorX11Test, EmbedsAsAMappedXEmbedChildOnTheHostsRunLoop)
+{
+    Window root = 0, parentOfChild = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    ASSERT_TRUE(XQueryTree(control, child(), &root, &parentOfChild, &children, &count));
+    if (children != nullptr)
+        XFree(children);
+    EXPECT_EQ(parentOfChild, parent);
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(control, child(), &attributes);
+    EXPECT_EQ(attributes.map_state, IsViewable);
+    EXPECT_EQ(attributes.width, 600);
+    EXPECT_EQ(attributes.height, 472);
+
+    const Atom info = XInternAtom(control, "_XEMBED_INFO", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    ASSERT_EQ(XGetWindowProperty(control, child(), info, 0, 2, False, info, &type, &format, &items, &after, &data),
+              Success);
+    ASSERT_EQ(items, 2u);
+    const auto* words = reinterpret_cast<const unsigned long*>(data);
+    EXPECT_EQ(words[0], 0u) << "version";
+    EXPECT_EQ(words[1], 1u) << "mapped";
+    XFree(data);
+
+    EXPECT_EQ(host.handlerCount(), 1u) << "the X connection";
+    EXPECT_TRUE(host.hasTimer(30));
+    EXPECT_TRUE(host.hasTimer(33));
+
+    const Window window = child();
+    view->removed();
+    EXPECT_EQ(host.handlerCount(), 0u);
+    EXPECT_EQ(host.timerCount(), 0u);
+    XSync(control, False);
+    XQueryTree(control, parent, &root, &parentOfChild, &children, &count);
+    if (children != nullptr)
+        XFree(children);
+    EXPECT_EQ(count, 0u) << "window " << window << " is gone";
+}
+
+TEST_F(EditorX11Test, FollowsTheParentsSize)
+{
+    XResizeWindow(control, parent, 800, 600);
+    XSync(control, False);
+    host.run(200);
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(control, child(), &attributes);
+    EXPECT_EQ(attributes.width, 800);
+    EXPECT_EQ(attributes.height, 600);
+}
+
+TEST_F(EditorX11Test, ADragOutOfTheWindowIsOneBalancedEdit)
+{
+    pointer(50, 52 + 50);
+    button(true);
+    pointer(50, 52 + 30);
+    pointer(50, 700); // below the window, still pressed
+    button(false);
+    host.run(100);
+    std::map<Vst::ParamID, int> depth;
+    int performs = 0;
+    for (const auto& call : handler.calls) {
+        EXPECT_EQ(call.id, 4u);
+        depth[call.id] += call.kind == 'b' ? 1 : call.kind == 'e' ? -1 : 0;
+        performs += call.kind == 'p';
+    }
+    ASSERT_FALSE(handler.calls.empty());
+    EXPECT_EQ(handler.calls.front().kind, 'b');
+    EXPECT_EQ(handler.calls.back().kind, 'e');
+    EXPECT_GT(performs, 0);
+    EXPECT_EQ(depth[4], 0);
+}
+
+TEST_F(EditorX11Test, TooltipShowsBelowThePointerAndTakesNoInput)
+{
+    pointer(50, 52 + 50);
+    host.run(800);
+    auto* platform = view->getX11Platform();
+    ASSERT_TRUE(platform->isTooltipShown());
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(control, platform->getTooltipWindow(), &attributes);
+    EXPECT_GT(attributes.y, 52 + 50) << "below the pointer";
+    int rectangles = -1, ordering = 0;
+    XRectangle* input = XShapeGetRectangles(control, platform->getTooltipWindow(), ShapeInput, &rectangles, &ordering);
+    if (input != nullptr)
+        XFree(input);
+    EXPECT_EQ(rectangles, 0) << "the pointer passes through it";
+    host.run(300);
+    EXPECT_TRUE(platform->isTooltipShown()) << "and it stays: no flicker";
+}
+
+} // namespace
+} // namespace vt_test
