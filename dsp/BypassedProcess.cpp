@@ -13,35 +13,21 @@ void QelVantorTavine_v2Effect::processBypassed(Sample** inputs, Sample** outputs
     ScopedDenormalFlush denormals;
     const Channels<Sample> ch(inputs, outputs);
     sideChainPresent = ch.hasSideChain() ? 1.0 : 0.0;
-    sideChainLevelL = sideChainLevelR = 0.0;
-    blinkPulse = blinkPeak = 0.0;
     delayLine.lastReadL = delayLine.lastReadR = 0.0;
 
     for (int32_t i = 0; i < numSamples; ++i) {
         delayLine.writeSilence();
-        const double left = ch.read(ch.mainL, i);
-        const double right = ch.read(ch.mainR, i);
-        ch.outR[i] = Sample(right);
-        ch.outL[i] = Sample(left);
+        ch.write(i, ch.read(ch.mainL, i), ch.read(ch.mainR, i));
     }
+    delayLine.sweep(kDelaySweepChunks);
 
-    inputPeak = 0.0;
-    inputPeakRead = false;
     updateDelayLength();
-    processTarget = processSmoothed = processOn ? 1.0 : 0.0;
-    blinkRead = false;
     clearRunningState();
-    inputGainSmoothed = inputGainTarget;
-    outputGainSmoothed = smoothGain * outputGainTarget + smoothPole * outputGainSmoothed;
-    mixSmoothed = smoothGain * mixTarget + smoothPole * mixSmoothed;
-    feedbackSmoothed = smoothGain * feedbackValue + smoothPole * feedbackSmoothed;
-    sideChainIntExtSmoothed = sideChainIntExtValue;
-    sideChainMonitorSmoothed = sideChainMonitorValue;
-    bypassSmoothed = bypassTarget;
-    sideChainLevelL = sideChainLevelR = 0.0;
-    lfoPhaseShown = -1.5707963705062866; // output 45 reads 0 while bypassed
-    inputPeakRead = true;
-    clockFactor = vcoBase;
+    loop.inputPeakRead = true;
+    loop.sideChainLevel = dspmath::Stereo{};
+    smoothers.stepBypassed(targets);
+    lfo.showRest(); // output 45 reads 0 while bypassed
+    clock.setFactor(vcoBase);
     setUpBlocks();
 }
 

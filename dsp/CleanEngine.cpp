@@ -1,116 +1,126 @@
 // Engine A ("Clean" and "Legacy"): clocked delay with a moving-average detector and simple limiter.
 #include <cmath>
-#include <numeric>
 
 #include "dsp/EngineSteps.h"
+
+namespace {
+
+// The input meter's scale, over the reference gain.
+constexpr double kMeterScale = 14.142;
+// Above this mean level "Legacy" divides by it; below, it bends the gain down gently.
+constexpr double kLegacyKnee = 2.0;
+// The envelope's curve: level^0.3, centred by these offsets (normal and inverted).
+constexpr double kEnvelopeExponent = 0.3;
+constexpr double kEnvelopeOffset = 0.2, kInvertedEnvelopeOffset = 0.5;
+
+} // namespace
+
+template <typename Sample>
+__attribute__((always_inline)) inline void QelVantorTavine_v2Effect::cleanEngineLoop(Sample** inputs, Sample** outputs,
+                                                                              int32_t numSamples)
+{
+    using dspmath::Stereo, dspmath::stereo, dspmath::flush, engine::kGuard;
+    const Channels<Sample> ch(inputs, outputs);
+    BlockSetup block = prepareBlock(ch.hasSideChain(), numSamples);
+    averageDetector.beginBlock();
+    // The detector's scale: full scale at the reference level, in the high-sensitivity range.
+    const double k = 1.4142 / referenceGain * 2.7542 * 2.7542;
+    if (hiCutOn)
+        hiCut.setCorner(dspmath::kTwoPi * FeedbackHiCut::kCurveToHz * hiCutFreq, sampleRate);
+    else
+        hiCut.setOpen();
+    const bool legacy = block.mode == 1;
+    const bool shortDelay = delaySamplesExact < 3.0;
+    const double sineWeight = lfo.envelopeWeight();
+    const double wetSign = delaySign * block.invX2;
+    Stereo meter2{1.0, 1.0};
+
+    // Hot state in locals; written back after the loop.
+    LoopState s = loop;
+    SmoothedSet v = smoothers.values();
+    const SmoothedSet t = targets;
+
+    for (int32_t i = 0; i < numSamples; ++i) {
+        const auto [mainL, mainR, sideL, sideR] = ch.frameAt(i);
+        const Stereo main = stereo(mainL, mainR);
+
+        engine::stepDelayPeriod(s, block, infRepeatOn);
+        smoothers.step(v, t, 1e-25);
+        const Stereo tap = flush(main * v.inputGain, kGuard);
+        Stereo x = inputFilter.process(tap) + s.feedback;
+
+        // Moving-average detector; "Legacy" divides by it above a threshold.
+        const double aL = std::fabs(x[0] * k);
+        const double aR = std::fabs(x[1] * k);
+        const Stereo mean = averageDetector.process(aL, aR);
+        const double gL = mean[0] > kLegacyKnee ? 1.0 / mean[0] : 1.0 - mean[0] * 0.25;
+        const double gR = mean[1] > kLegacyKnee ? 1.0 / mean[1] : 1.0 - mean[1] * 0.25;
+        double level;
+        if (legacy) {
+            x *= stereo(gL, gR);
+            level = (gR * aR + gL * aL) * 0.5;
+            meter2 = stereo(gL, gR);
+        } else {
+            level = std::atan((aL + aR) * 0.5);
+        }
+        x = engine::finiteOrZero(x);
+
+        const double sc = v.sideChainIntExt;
+        const Stereo mixed = engine::sideChainMix(x, stereo(sideL, sideR), sc, s.sideChainLevel);
+        engine::meterInput(s, std::max(std::fabs(x[0]), std::fabs(x[1])) * kMeterScale / referenceGain);
+
+        // Envelope: a one-pole whose pole and gain come from 10 Hz and 5 Hz (steady gain about 1/2).
+        const double d = sc * (std::fabs(sideL) + std::fabs(sideR)) * 0.5 + (1.0 - sc) * level;
+        const double e = d * envGain + envPole * s.envelopeA;
+        s.envelopeA = flush(e, kGuard);
+        // fastPow agrees with std::pow within 1e-13 relative: far below the sound, at a fraction of the cost.
+        const double ev = dspmath::fastPow(e * k * AverageDetector::kScale, kEnvelopeExponent);
+        const double envMod =
+            dspmath::finiteOrZero((envInvertOn ? ev - kInvertedEnvelopeOffset : kEnvelopeOffset - ev) * sineWeight);
+
+        mixGains.update(v.mix, v.outputGain);
+        const double lfoMod = lfo.process();
+
+        const Stereo dry = x * (1.0 - v.bypass);
+        clock.process((envMod + lfoMod) * v.depth + vcoBase, dry, [&](Stereo written) {
+            delayLine.tick(written[0], written[1], s.infFade, s.infHold);
+            s.infFade = std::min(1.0, s.infFade * fadeRise50);
+            return stereo(dspmath::finiteOrZero(delayLine.lastReadL), dspmath::finiteOrZero(delayLine.lastReadR));
+        });
+        // A delay below 3 samples is bypassed: the wet signal is the undelayed input.
+        const Stereo wet = shortDelay && !s.infHold ? dry : engine::finiteOrZero(clock.read());
+
+        // The hi-cut acts on the feedback path only.
+        const Stereo y = hiCut.process(wet);
+        s.feedback = s.infHold ? y : v.feedback * y * feedbackSign;
+
+        const double mon = v.sideChainMonitor;
+        const double wetScale = wetSign * mixGains.wet() * (1.0 - v.bypass);
+        const Stereo out =
+            ((wet * wetScale + mixGains.dry() * tap) * v.process + main * (1.0 - v.process)) * (1.0 - mon) + mon * mixed;
+        ch.write(i, out[0], out[1]);
+    }
+    smoothers.store(v);
+    if (numSamples > 0) {
+        reductionMeter1 = stereo(1.0, 1.0); // engine A has no level stage of its own
+        reductionMeter2 = meter2;
+    }
+    finishBlock(s);
+}
+
+template <typename Sample>
+void QelVantorTavine_v2Effect::cleanEngineWide(Sample** inputs, Sample** outputs, int32_t numSamples)
+{
+    cleanEngineLoop(inputs, outputs, numSamples);
+}
 
 template <typename Sample>
 void QelVantorTavine_v2Effect::processCleanEngine(Sample** inputs, Sample** outputs, int32_t numSamples)
 {
-    using engine::kGuard;
-    using dspmath::flush;
-    const Channels<Sample> ch(inputs, outputs);
-    BlockSetup block = prepareBlock(ch.hasSideChain(), numSamples);
-    averageSumL = std::accumulate(averageL.begin(), averageL.begin() + averageLength, 0.0);
-    averageSumR = std::accumulate(averageR.begin(), averageR.begin() + averageLength, 0.0);
-    const double k = 1.4142 / referenceGain * 2.7542 * 2.7542; // detector scale
-    if (hiCutOn) {
-        block.hiCutPole = std::exp(-19792.033717615697 * hiCutFreq / sampleRate); // 2 pi 3150 Hz
-        block.hiCutGain = 1.0 - block.hiCutPole;
-    }
-    const bool legacy = block.mode == 1;
-    const double* dryL = dryFromFullTap ? &tapFullL : &tapL;
-    const double* dryR = dryFromFullTap ? &tapFullR : &tapR;
-
-    for (int32_t i = 0; i < numSamples; ++i) {
-        const auto [mainL, mainR, sideL, sideR] = ch.frameAt(i);
-
-        stepDelayPeriod(block);
-        stepSmoothers();
-        tapL = flush(mainL * inputGainSmoothed, kGuard);
-        tapR = flush(mainR * inputGainSmoothed, kGuard);
-        limiterStage.meterL = limiterStage.meterR = 1.0;
-
-        const dspmath::Stereo filtered = engine::clockFiltered(clockFilter, clockFilterState, dspmath::stereo(tapL, tapR));
-        double xL = filtered[0] + feedbackL;
-        double xR = filtered[1] + feedbackR;
-
-        // Moving-average detector; "Legacy" divides by it above a threshold.
-        const double aL = std::fabs(xL * k);
-        const double aR = std::fabs(xR * k);
-        averageSumL += aL - averageL[std::size_t(averageCursor)];
-        averageL[std::size_t(averageCursor)] = aL;
-        averageSumR += aR - averageR[std::size_t(averageCursor)];
-        averageR[std::size_t(averageCursor)] = aR;
-        averageCursor = averageCursor + 1 >= averageLength ? 0 : averageCursor + 1;
-        const double mL = averageSumL * 0.363082 / averageLength;
-        const double mR = averageSumR * 0.363082 / averageLength;
-        const double gL = mL > 2.0 ? 1.0 / mL : 1.0 - mL * 0.25;
-        const double gR = mR > 2.0 ? 1.0 / mR : 1.0 - mR * 0.25;
-        double level;
-        if (legacy) {
-            xL *= gL;
-            xR *= gR;
-            level = (gR * aR + gL * aL) * 0.5;
-            bandLimiterStage.meterL = gL;
-            bandLimiterStage.meterR = gR;
-        } else {
-            level = std::atan((aL + aR) * 0.5);
-            bandLimiterStage.meterL = bandLimiterStage.meterR = 1.0;
-        }
-        xL = engine::finiteOrZero(xL);
-        xR = engine::finiteOrZero(xR);
-
-        const double s = sideChainIntExtSmoothed;
-        const double mixedL = sideChainMix(xL, sideL, sideChainLevelL);
-        const double mixedR = sideChainMix(xR, sideR, sideChainLevelR);
-        meterInput(std::max(std::fabs(xL), std::fabs(xR)) * 14.142 / referenceGain);
-
-        // Envelope: a one-pole whose pole and gain come from 10 Hz and 5 Hz (steady gain about 1/2).
-        const double d = s * (std::fabs(sideL) + std::fabs(sideR)) * 0.5 + (1.0 - s) * level;
-        const double e = d * envGain + envPole * envelopeA;
-        envelopeA = flush(e, kGuard);
-        const double v = std::pow(e * k * 0.363082, 0.3);
-        envMod = engine::finiteOrZero((envInvertOn ? v - 0.5 : 0.2 - v) * sineWeight);
-
-        if (std::fabs(feedbackSmoothed) < 1e-5)
-            feedbackSmoothed = 0.0;
-        depthSmoothed = flush(smoothGain * depthCurve + smoothPole * depthSmoothed, 1e-25);
-        stepMixGains();
-        stepLfo(block.lfoIncrement);
-
-        const double dL = xL * (1.0 - bypassSmoothed);
-        const double dR = xR * (1.0 - bypassSmoothed);
-        runClock((envMod + lfoMod) * depthSmoothed + vcoBase, dL, dR);
-        double wetL, wetR;
-        readDelayed(wetL, wetR, dL, dR);
-
-        // The hi-cut acts on the feedback path only.
-        const double yL = flush(wetL * block.hiCutGain + block.hiCutPole * hiCutStateL, kGuard);
-        const double yR = flush(wetR * block.hiCutGain + block.hiCutPole * hiCutStateR, kGuard);
-        hiCutStateL = yL;
-        hiCutStateR = yR;
-        if (infHold) {
-            feedbackL = yL;
-            feedbackR = yR;
-        } else {
-            feedbackL = feedbackSmoothed * yL * feedbackSign;
-            feedbackR = feedbackSmoothed * yR * feedbackSign;
-        }
-
-        const double m = sideChainMonitorSmoothed;
-        const double wetScale = delaySign * block.invX2 * wetGain * (1.0 - bypassSmoothed);
-        const double outR = ((wetR * wetScale + dryGain * *dryR) * processSmoothed + mainR * (1.0 - processSmoothed))
-                                * (1.0 - m)
-                            + m * mixedR;
-        const double outL = ((wetL * wetScale + dryGain * *dryL) * processSmoothed + mainL * (1.0 - processSmoothed))
-                                * (1.0 - m)
-                            + m * mixedL;
-        // Right first: a mono output (both pointers equal) keeps the left result.
-        ch.outR[i] = Sample(outR);
-        ch.outL[i] = Sample(outL);
-    }
-    finishBlock();
+    if (wideVectors)
+        cleanEngineWide(inputs, outputs, numSamples);
+    else
+        cleanEngineLoop(inputs, outputs, numSamples);
 }
 
 template void QelVantorTavine_v2Effect::processCleanEngine<float>(float**, float**, int32_t);

@@ -11,6 +11,8 @@ void ClockedDelayLine::setup(double sampleRate)
         length = newLength;
         std::vector<double>(std::size_t(length), 0.0).swap(left);
         std::vector<double>(std::size_t(length), 0.0).swap(right);
+        std::vector<uint8_t>((std::size_t(length) >> kChunkShift) + 1, 0).swap(stale);
+        staleChunks = 0;
     }
     writeIndex = std::clamp(writeIndex, 0, length - 1);
     readIndex = std::clamp(readIndex, 0, length - 1);
@@ -19,9 +21,46 @@ void ClockedDelayLine::setup(double sampleRate)
 
 void ClockedDelayLine::clear()
 {
-    std::fill(left.begin(), left.end(), 0.0);
-    std::fill(right.begin(), right.end(), 0.0);
+    std::fill(stale.begin(), stale.end(), uint8_t(1));
+    staleChunks = int32_t(stale.size());
+    sweepCursor = 0;
     lastReadL = lastReadR = 0.0;
+}
+
+void ClockedDelayLine::zeroChunk(std::size_t chunk)
+{
+    const std::size_t from = chunk << kChunkShift;
+    const std::size_t to = std::min(from + (std::size_t(1) << kChunkShift), left.size());
+    std::fill(left.begin() + std::ptrdiff_t(from), left.begin() + std::ptrdiff_t(to), 0.0);
+    std::fill(right.begin() + std::ptrdiff_t(from), right.begin() + std::ptrdiff_t(to), 0.0);
+    stale[chunk] = 0;
+    staleChunks -= 1;
+}
+
+void ClockedDelayLine::freshen(int32_t position)
+{
+    const std::size_t chunk = std::size_t(position) >> kChunkShift;
+    if (stale[chunk] != 0)
+        zeroChunk(chunk);
+}
+
+void ClockedDelayLine::sweep(int32_t chunks)
+{
+    for (; chunks > 0 && staleChunks != 0; ++sweepCursor) {
+        if (stale[sweepCursor] != 0) {
+            zeroChunk(sweepCursor);
+            chunks -= 1;
+        }
+    }
+}
+
+void ClockedDelayLine::tickWhileStale(int32_t at, double newL, double newR, double fade, bool hold)
+{
+    const bool silent = stale[std::size_t(readAt) >> kChunkShift] != 0;
+    lastReadL = silent ? 0.0 : left[std::size_t(readAt)];
+    lastReadR = silent ? 0.0 : right[std::size_t(readAt)];
+    freshen(at);
+    store(at, newL, newR, fade, hold);
 }
 
 void ClockedDelayLine::restartRead()

@@ -5,19 +5,30 @@
 #include <cstdint>
 #include <vector>
 
+#include "parameters/ParameterCurves.h"
+
 enum DirectionMode : int32_t { kForward = 0, kBackward = 1, kReverse = 2, kBounce = 3 };
 
 // Positions that step up wrap modulo `wrap`; positions that step below 0 get `length` (wrap + 1)
 // added. Every position stays inside 0..length-1.
+//
+// Zeroing 9.6 s at once (59 MB at 384 kHz) would overrun an audio block, so `clear` only marks the
+// memory stale, in chunks: a stale chunk reads as silence and is zeroed before its first write,
+// and `sweep` zeroes a few stale chunks per block until none is left. Reads and writes give what a
+// zeroed line would.
 class ClockedDelayLine {
 public:
-    static constexpr double kMaxDelayMs = 9600.0;
+    static constexpr double kMaxDelayMs = curves::kMaxDelayMs;
+    static constexpr int32_t kChunkShift = 12; // 4096 positions a chunk: 64 KB for both sides
 
     // Sizes both lines for 9.6 s at `sampleRate`. Allocates (zeroed) only when the length changes,
-    // so a reset at an unchanged rate is safe on the audio thread; it then clears in place.
+    // so a reset at an unchanged rate is safe on the audio thread.
     void setup(double sampleRate);
-    // Zeroes both lines in place, and the last samples read.
+    // Empties both lines (lazily, see above) and the last samples read. Bounded time: one byte per chunk.
     void clear();
+    // Zeroes up to `chunks` stale chunks; call once per block.
+    void sweep(int32_t chunks);
+    bool hasStaleChunks() const { return staleChunks != 0; }
 
     // A new delay in clock ticks: the read position goes that far behind the write position.
     void setDelay(int32_t samples);
@@ -29,21 +40,21 @@ public:
     void tick(double newL, double newR, double fade, bool hold)
     {
         const int32_t at = step();
+        if (staleChunks != 0) {
+            tickWhileStale(at, newL, newR, fade, hold);
+            return;
+        }
         lastReadL = left[std::size_t(readAt)];
         lastReadR = right[std::size_t(readAt)];
-        if (hold) {
-            left[std::size_t(at)] = (1.0 - fade) * newL + fade * lastReadL;
-            right[std::size_t(at)] = (1.0 - fade) * newR + fade * lastReadR;
-        } else {
-            left[std::size_t(at)] = (1.0 - fade) * lastReadL + fade * newL;
-            right[std::size_t(at)] = (1.0 - fade) * lastReadR + fade * newR;
-        }
+        store(at, newL, newR, fade, hold);
     }
 
     // Bypassed: advance the write position and write silence.
     void writeSilence()
     {
         writeIndex = up(writeIndex);
+        if (staleChunks != 0)
+            freshen(writeIndex);
         left[std::size_t(writeIndex)] = 0.0;
         right[std::size_t(writeIndex)] = 0.0;
     }
@@ -65,10 +76,28 @@ private:
     int32_t up(int32_t i) const { return i + 1 >= wrap ? i + 1 - wrap : i + 1; }
     int32_t down(int32_t i) const { return i - 1 < 0 ? i - 1 + length : i - 1; }
     void restartRead();
+    void tickWhileStale(int32_t at, double newL, double newR, double fade, bool hold);
+    // Zeroes the chunk holding `position` if it is stale.
+    void freshen(int32_t position);
+    void zeroChunk(std::size_t chunk);
+
+    void store(int32_t at, double newL, double newR, double fade, bool hold)
+    {
+        if (hold) {
+            left[std::size_t(at)] = (1.0 - fade) * newL + fade * lastReadL;
+            right[std::size_t(at)] = (1.0 - fade) * newR + fade * lastReadR;
+        } else {
+            left[std::size_t(at)] = (1.0 - fade) * lastReadL + fade * newL;
+            right[std::size_t(at)] = (1.0 - fade) * lastReadR + fade * newR;
+        }
+    }
 
     // Moves the positions for one tick, sets readAt and returns the write position.
     int32_t step();
     int32_t readAt = 0;
+    std::vector<uint8_t> stale; // one flag a chunk
+    int32_t staleChunks = 0;
+    std::size_t sweepCursor = 0;
 };
 
 inline int32_t ClockedDelayLine::step()

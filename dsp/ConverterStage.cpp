@@ -3,15 +3,25 @@
 
 #include <cmath>
 
-void ConverterStage::setup()
+namespace {
+
+constexpr double kShelfHz = 9000.0;
+constexpr double kShelfDb = -15.0;
+constexpr double kShelfSlope = 0.43;
+constexpr double kLevelSmoothingSeconds = 0.05;
+
+} // namespace
+
+void ConverterStage::setup(double sampleRate)
 {
     levelSmoothed = levelScale;
-    smoothK = 1.0 - std::exp(-6.2831 / (0.05 * sampleRate));
+    smoothK = 1.0 - std::exp(-6.2831 / (kLevelSmoothingSeconds * sampleRate));
 
-    const double a = std::pow(10.0, -0.375);
-    const double w = 56548.66776461628 / sampleRate;
+    // High shelf of the usual cookbook form.
+    const double a = std::pow(10.0, kShelfDb / 40.0);
+    const double w = dspmath::kTwoPi * kShelfHz / sampleRate;
     const double c = std::cos(w);
-    const double s = std::sqrt(a) * std::sin(w) / 0.43;
+    const double s = std::sqrt(a) * std::sin(w) / kShelfSlope;
     dspmath::BiquadCoefficients k;
     k.a0 = (a + 1.0) - (a - 1.0) * c + s;
     k.a1 = 2.0 * ((a - 1.0) - (a + 1.0) * c) / k.a0;

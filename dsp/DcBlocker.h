@@ -3,19 +3,22 @@
 
 #include "dsp/SignalMath.h"
 
-struct DcBlocker {
-    double sampleRate = 44100.0;
+// Second order, Q 0.5: a constant offset (from the converters' asymmetry or a hot envelope)
+// would otherwise build up in the feedback loop.
+class DcBlocker {
+public:
+    static constexpr double kCornerHz = 2.5;
+
+    // The effect passes its own rate (44100..384000 Hz); clears the histories.
+    void setup(double sampleRate);
+    void reset() { history = {}; }
+    dspmath::Stereo process(dspmath::Stereo x)
+    {
+        return dspmath::tickBiquad(coefficients, history, x, kGuard);
+    }
+
+private:
+    static constexpr double kGuard = 1e-26;
     dspmath::StereoBiquadCoefficients coefficients;
     dspmath::StereoBiquadHistory history;
 };
-
-// Uses sampleRate (the effect clamps it to 44100..800000 first); clears the histories.
-void setupDcBlocker(DcBlocker& blocker);
-// In place.
-inline void tickDcBlocker(DcBlocker& blocker, double* left, double* right)
-{
-    constexpr double kGuard = 1e-26;
-    const dspmath::Stereo y = dspmath::tickBiquad(blocker.coefficients, blocker.history, dspmath::stereo(*left, *right), kGuard);
-    *left = y[0];
-    *right = y[1];
-}

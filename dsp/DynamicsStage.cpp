@@ -1,4 +1,4 @@
-// Saturation, feedback limiter and band limiter of the level stage.
+// Level stage set-up: rate, settings and their coefficients.
 #include "dsp/DynamicsStage.h"
 
 #include <algorithm>
@@ -19,19 +19,34 @@ DynamicsStage::DynamicsStage()
     reset();
 }
 
+void DynamicsStage::setup(double rate)
+{
+    sampleRate = rate < 40000.0 || rate > 800000.0 ? 44100.0 : rate;
+    reset();
+}
+
 void DynamicsStage::reset()
 {
-    envelopeL = envelopeR = gainStateL = gainStateR = 0.25;
+    envelope = gainState = dspmath::Stereo{0.25, 0.25};
     levelSmoothed = levelScale;
-    detectorL = detectorR = 0.01;
+    detector = dspmath::Stereo{0.01, 0.01};
     setAttack(attackValue);
     setRelease(releaseValue);
     meterRelease = coef(0.3 * sampleRate);
-    meterL = meterR = 1.0;
+    meterState = dspmath::Stereo{1.0, 1.0};
     smoothCoef = coef(0.1 * sampleRate);
     enableSmoothed = enable;
     driveSmoothed = drive;
-    bandGainL = bandGainR = 1.0;
+    bandGainState = dspmath::Stereo{1.0, 1.0};
+}
+
+void DynamicsStage::configure(const Settings& s)
+{
+    enable = s.enable < 0.5 ? 0.0 : 1.0;
+    drive = std::pow(20.0, 1.0 - std::clamp(s.drive, 0.0, 1.0));
+    setAttack(s.attack);
+    setRelease(s.release);
+    bandSeconds = std::pow(1000.0, std::clamp(s.band, 0.0, 1.0)) * 0.001;
 }
 
 void DynamicsStage::setAttack(double value)
@@ -51,4 +66,3 @@ void DynamicsStage::setRelease(double value)
     releaseCoefHalf = coef(0.5 * samples);
     releaseCoef = coef(samples);
 }
-

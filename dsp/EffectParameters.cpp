@@ -4,11 +4,10 @@
 
 #include "dsp/QelVantorTavine_v2Effect.h"
 #include "parameters/NoteTables.h"
+#include "parameters/ParameterCurves.h"
 #include "parameters/ParameterId.h"
 
 namespace {
-
-constexpr int32_t kLastParameterId = 114;
 
 // On when floor(2v) + 0.5, in single precision and truncated, reaches 1: v >= 0.5.
 bool isOn(double v) { return int32_t(float(std::floor(2.0 * v)) + 0.5f) >= 1; }
@@ -29,22 +28,24 @@ void QelVantorTavine_v2Effect::applyGlobal()
     const double referenceLevel = globalMode ? globalReferenceLevelValue : referenceLevelValue;
     const double input = globalMode ? globalInputValue : inputValue;
     const double output = globalMode ? globalOutputValue : outputValue;
-    mixTarget = globalMode ? globalMixValue : mixValue;
-    bypassTarget = rounded(globalMode ? globalBypassValue : bypassValue) != 0 ? 1.0 : 0.0;
-    inputGainTarget = 4.0 * input * input;
-    outputGainTarget = 4.0 * output * output;
+    targets.mix = globalMode ? globalMixValue : mixValue;
+    targets.bypass = rounded(globalMode ? globalBypassValue : bypassValue) != 0 ? 1.0 : 0.0;
+    targets.inputGain = 4.0 * input * input;
+    targets.outputGain = 4.0 * output * output;
     const double s = rounded(sensitivity) != 0 ? 2.7542 : 1.0;
     referenceGain = std::pow(10.0, referenceLevel) * s * 1.4142;
     const double k = referenceGain * 0.7071;
     if (k > 0.0) {
-        limiterStage.levelScale = bandLimiterStage.levelScale = 1.0 / k;
-        adc.levelScale = dac.levelScale = 1.0 / (k * 0.5);
+        limiterStage.setLevelScale(1.0 / k);
+        bandLimiterStage.setLevelScale(1.0 / k);
+        adc.setLevelScale(1.0 / (k * 0.5));
+        dac.setLevelScale(1.0 / (k * 0.5));
     }
 }
 
 void QelVantorTavine_v2Effect::setParameter(int32_t id, double value)
 {
-    if (std::isnan(value) || id < 0 || id > kLastParameterId)
+    if (std::isnan(value) || id < 0 || id >= kParameterTableSize)
         return;
     // Hosts and files may send anything: below 0 would index before the note tables, give a
     // negative delay and a NaN depth.
@@ -53,7 +54,7 @@ void QelVantorTavine_v2Effect::setParameter(int32_t id, double value)
     switch (id) {
     case kProcess:
         processOn = isOn(v);
-        processTarget = processOn ? 1.0 : 0.0;
+        targets.process = processOn ? 1.0 : 0.0;
         break;
     case kProcessingMode:
         processingModeValue = v;
@@ -77,7 +78,7 @@ void QelVantorTavine_v2Effect::setParameter(int32_t id, double value)
         if (infRepeatOn)
             break;
         delayTimeValue = v;
-        delayMs = 9600.0 * v;
+        delayMs = curves::delayTimeMs(v);
         delayChanged = true;
         break;
     case kDelayClockMode:
@@ -97,8 +98,10 @@ void QelVantorTavine_v2Effect::setParameter(int32_t id, double value)
     case kDelayX2:
         delayX2On = isOn(v);
         x2Factor = delayX2On ? 2.0 : 1.0;
-        setClockFilter(delayX2On ? 6600.0 : 18000.0);
-        clockFactor = vcoBase * x2Factor;
+        clock.setX2(x2Factor);
+        inputFilter.setCorner(delayX2On ? ClockFilter::kCornerX2Hz : ClockFilter::kCornerHz, sampleRate);
+        outputFilter.setCorner(delayX2On ? ClockFilter::kCornerX2Hz : ClockFilter::kCornerHz, sampleRate);
+        clock.setFactor(vcoBase * x2Factor);
         break;
     case kDelayInvert:
         delayInvertOn = isOn(v);
@@ -107,58 +110,54 @@ void QelVantorTavine_v2Effect::setParameter(int32_t id, double value)
     case kDirectionMode:
         delayLine.setDirection(rounded(3.0 * v));
         break;
-    case kFeedback: feedbackValue = v; break;
+    case kFeedback: targets.feedback = v; break;
     case kFeedbackInvert:
         feedbackInvertOn = isOn(v);
         feedbackSign = feedbackInvertOn ? -1.0 : 1.0;
         break;
     case kHiCut: hiCutOn = isOn(v); break;
-    case kHiCutCutoff: hiCutFreq = std::pow(9.0, v) * 0.5 * 0.6666666666667; break;
+    case kHiCutCutoff: hiCutFreq = curves::hiCutCutoff(v); break;
     case kInfRepeat:
-        infFade = 0.001;
+        loop.infFade = 0.001;
         infRepeatOn = isOn(v);
         // In clock mode the freeze waits for the next delay-period boundary.
-        infHold = infRepeatOn && !clockMode;
+        loop.infHold = infRepeatOn && !clockMode;
         break;
     case kManualVco:
         manualVcoValue = v;
-        vcoBase = (1.0 - depthCurve) * (v - 0.5) + 1.0;
-        clockFactor = vcoBase * x2Factor;
+        vcoBase = (1.0 - targets.depth) * (v - 0.5) + 1.0;
+        clock.setFactor(vcoBase * x2Factor);
         break;
     case kDepth:
-        depthCurve = std::pow(v, 2.35);
+        targets.depth = std::pow(v, 2.35);
         setParameter(kManualVco, manualVcoValue);
         break;
     case kEnvInvert: envInvertOn = rounded(v) != 0; break;
     case kWaveform:
-        waveformDistance = std::fabs(v - 0.5);
-        sineWeight = 1.0 - 2.0 * waveformDistance;
-        lfoSquare = isOn(v);
+        lfo.setWaveform(v, isOn(v));
         break;
     case kLfoRate: {
         lfoRateValue = v;
-        const double hz = std::pow(100.0, v) * 0.10000000149011612;
-        lfoIncrement = dspmath::kTwoPi / (sampleRate / hz);
+        lfo.setRateHz(curves::lfoRateHz<float>(v));
         break;
     }
-    case kLfoSync: lfoSync = rounded(v) != 0; break;
+    case kLfoSync: lfo.setSync(rounded(v) != 0); break;
     case kLfoNote: {
         const QelNoteRow& row = noteRow(kLfoNoteTable, v);
-        lfoFracNum = int32_t(row.numerator);
-        lfoFracDen = int32_t(row.denominator);
+        lfo.setSyncNote(int32_t(row.numerator), int32_t(row.denominator));
         break;
     }
-    case kLfoOffset: lfoOffsetValue = v; break;
+    case kLfoOffset: lfo.setPhaseOffset(v); break;
     case kManualTempo: {
-        const double newTempo = std::clamp(580.0 * v + 20.0, 20.0, 600.0);
+        const double newTempo = curves::clampTempo(curves::manualTempoBpm(v));
         const bool changed = newTempo != tempo;
         tempo = newTempo;
         if (changed)
             updateNoteDelay();
         break;
     }
-    case kSideChainIntExt: sideChainIntExtValue = v; break;
-    case kSideChainMonitor: sideChainMonitorValue = v; break;
+    case kSideChainIntExt: targets.sideChainIntExt = v; break;
+    case kSideChainMonitor: targets.sideChainMonitor = v; break;
     case kResetRequest:
         if (v != 0.0)
             reset();
@@ -176,30 +175,31 @@ bool QelVantorTavine_v2Effect::getOutputParameter(int32_t id, double* value)
     case kHostSyncOut: *value = hostSynced ? 1.0 : 0.0; break;
     case kTempoOut: *value = tempo / 10000.0; break;
     case kSampleRateOut: *value = sampleRate / 1000000.0; break;
-    case kLfoPhaseOut: *value = 0.5 + 0.5 * std::sin(lfoPhaseShown); break;
+    case kLfoPhaseOut: *value = 0.5 + 0.5 * std::sin(lfo.shownPhaseRadians()); break;
     case kInputPeakOut:
-        *value = inputPeak * 0.5;
-        inputPeakRead = true;
+        *value = loop.inputPeak * 0.5;
+        loop.inputPeakRead = true;
         break;
-    case kDelayTimeOut: *value = delayMs * clockFactor / 28800.0; break;
+    // The delay in force over 3 x 9600 ms: X2 and the slowest Manual VCO can triple it.
+    case kDelayTimeOut: *value = delayMs * clock.factor() / 28800.0; break;
     case kDelayBlinkOut:
-        *value = std::sqrt(blinkPeak);
-        blinkPeak = 0.0;
+        *value = std::sqrt(loop.blinkPeak);
+        loop.blinkPeak = 0.0;
         blinkRead = true;
         break;
     case kInfRepeatOut:
         if (!clockMode) {
-            *value = infHold ? 1.0 : 0.0;
-            infEngaged = false;
+            *value = loop.infHold ? 1.0 : 0.0;
+            loop.infEngaged = false;
         } else {
-            *value = infEngaged ? 1.0 : 0.0;
+            *value = loop.infEngaged ? 1.0 : 0.0;
         }
         break;
     case kGainReduction1Out:
-        *value = std::clamp(1.0 - std::min(limiterStage.meterL, limiterStage.meterR), 0.0, 1.0);
+        *value = std::clamp(1.0 - std::min(reductionMeter1[0], reductionMeter1[1]), 0.0, 1.0);
         break;
     case kGainReduction2Out:
-        *value = std::clamp(1.0 - std::min(bandLimiterStage.meterL, bandLimiterStage.meterR), 0.0, 1.0);
+        *value = std::clamp(1.0 - std::min(reductionMeter2[0], reductionMeter2[1]), 0.0, 1.0);
         break;
     case kActivityOut:
         if (processCount != lastSeenCount) {
@@ -214,12 +214,12 @@ bool QelVantorTavine_v2Effect::getOutputParameter(int32_t id, double* value)
         break;
     case kSideChainPresentOut: *value = sideChainPresent; break;
     case kSideChainLevelLOut:
-        *value = sideChainLevelL;
-        sideChainLevelL = 0.0;
+        *value = loop.sideChainLevel[0];
+        loop.sideChainLevel[0] = 0.0;
         break;
     case kSideChainLevelROut:
-        *value = sideChainLevelR;
-        sideChainLevelR = 0.0;
+        *value = loop.sideChainLevel[1];
+        loop.sideChainLevel[1] = 0.0;
         break;
     default: written = false; break;
     }

@@ -1,8 +1,9 @@
-// Block preparation and block end shared by both engines: transport, tempo, LFO sync, beat grid.
+// Block start and end shared by both engines: transport, tempo, LFO sync, beat grid, meters.
 #include <algorithm>
 #include <cmath>
 
 #include "dsp/EngineSteps.h"
+#include "parameters/ParameterCurves.h"
 
 QelVantorTavine_v2Effect::BlockSetup QelVantorTavine_v2Effect::prepareBlock(bool sideChainPresentNow,
                                                                               int32_t numSamples)
@@ -10,9 +11,8 @@ QelVantorTavine_v2Effect::BlockSetup QelVantorTavine_v2Effect::prepareBlock(bool
     BlockSetup block;
     sideChainPresent = sideChainPresentNow ? 1.0 : 0.0;
     block.invX2 = 1.0 / x2Factor;
-    sideChainLevelL = sideChainLevelR = 0.0;
+    loop.sideChainLevel = dspmath::Stereo{};
     block.mode = processingMode();
-    block.lfoIncrement = lfoIncrement;
 
     const QelTimeInfo* info = host != nullptr ? host->getTimeInfo(kTimeInfoFilter) : nullptr;
     // A host value that is not a number is treated as absent, so it cannot poison the beat position,
@@ -23,40 +23,22 @@ QelVantorTavine_v2Effect::BlockSetup QelVantorTavine_v2Effect::prepareBlock(bool
         double t = tempo;
         if ((info->flags & QelTimeInfo::kTempoValid) != 0 && std::isfinite(info->tempo))
             t = info->tempo;
-        tempo = std::clamp(t, 20.0, 600.0);
+        tempo = curves::clampTempo(t);
         if (tempo != before && clockMode)
             updateNoteDelay();
         positionValid = (info->flags & QelTimeInfo::kProjectTimeMusicValid) != 0 && std::isfinite(info->musicalPosition);
     }
+    const double clockFactor = clock.factor();
     const double advance = tempo * numSamples / (sampleRate * 60.0 * clockFactor);
-    if (positionValid) {
-        const double position = info->musicalPosition;
-        beatPosition = clockMode ? position : beatPosition + advance;
-        hostSynced = true;
-        if (lfoSync) {
-            // Cycles per second: the LFO note lasts 240 * num / den / tempo seconds.
-            const double f = lfoFracDen * tempo / double(float(lfoFracNum) * 240.0f);
-            block.lfoIncrement = f * dspmath::kTwoPi / sampleRate;
-            if (lastHostPosition != position) {
-                lastHostPosition = position;
-                double c = std::fmod(position, lfoFracNum * 4.0) * (f * 60.0 / tempo);
-                c -= std::trunc(c);
-                const double shifted = c + lfoOffsetValue;
-                const double p = shifted - std::floor(shifted);
-                lfoPhase = dspmath::kTwoPi * p;
-                if (lfoPhase >= dspmath::kPi)
-                    lfoPhase -= dspmath::kTwoPi;
-            }
-        }
-    } else {
-        hostSynced = false;
-        beatPosition += advance;
-    }
-    lfoPhaseShown = lfoPhase;
+    const double position = positionValid ? info->musicalPosition : 0.0;
+    hostSynced = positionValid;
+    beatPosition = positionValid && clockMode ? position : beatPosition + advance;
+    lfo.beginBlock(positionValid, position, tempo);
 
     // Samples since the last delay-period boundary on the beat grid. A zero period has no grid.
     const double beatsPerPeriod = delayMs * tempo / 60000.0;
     block.periodLength = int64_t(delayMs * sampleRate / 1000.0);
+    // The delay lamp lights for 50 ms of the modelled clock at each boundary.
     block.blinkLength = int64_t(sampleRateInt * 0.05 / clockFactor);
     block.hasBoundary = beatsPerPeriod > 0.0;
     if (block.hasBoundary) {
@@ -71,9 +53,11 @@ QelVantorTavine_v2Effect::BlockSetup QelVantorTavine_v2Effect::prepareBlock(bool
     return block;
 }
 
-void QelVantorTavine_v2Effect::finishBlock()
+void QelVantorTavine_v2Effect::finishBlock(const LoopState& state)
 {
+    loop = state;
     // The meter value moves by +-1e-6 every block, so the host sees it change.
-    inputPeak += peakDither;
+    loop.inputPeak += peakDither;
     peakDither = -peakDither;
+    delayLine.sweep(kDelaySweepChunks);
 }

@@ -1,22 +1,14 @@
-// Envelope follower: peak detector, then a rise or fall low-pass by direction.
+// Envelope follower set-up: peak-detector coefficients and the two low-pass shapes.
 #include "dsp/EnvelopeFollower.h"
 
 #include <cmath>
 
-EnvelopeFollower::EnvelopeFollower(double riseFreq_, double riseQ_, double fallFreq_, double fallQ_,
-                                   double attackFreq_, double releaseFreq_)
-    : riseFreq(riseFreq_), riseQ(riseQ_), fallFreq(fallFreq_), fallQ(fallQ_), attackFreq(attackFreq_),
-      releaseFreq(releaseFreq_)
+void EnvelopeFollower::setup(double sampleRate)
 {
-    setup();
-}
-
-void EnvelopeFollower::setup()
-{
-    attackCoef = 1.0 - std::exp(-6.28 * attackFreq / sampleRate);
-    releaseCoef = 1.0 - std::exp(-6.28 * releaseFreq / sampleRate);
-    rise = dspmath::lowPass(dspmath::kTwoPi * riseFreq / sampleRate, riseQ);
-    fall = dspmath::lowPass(dspmath::kTwoPi * fallFreq / sampleRate, fallQ);
-    peak = 0.0;
-    history = {};
+    // 6.28, not 2 pi: the modelled unit's coefficients, kept as they were measured.
+    attackCoef = 1.0 - std::exp(-6.28 * shape.attackHz / sampleRate);
+    releaseCoef = 1.0 - std::exp(-6.28 * shape.releaseHz / sampleRate);
+    rise = dspmath::lowPass(dspmath::kTwoPi * shape.riseHz / sampleRate, shape.riseQ);
+    fall = dspmath::lowPass(dspmath::kTwoPi * shape.fallHz / sampleRate, shape.fallQ);
+    reset();
 }

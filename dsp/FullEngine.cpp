@@ -6,8 +6,18 @@
 
 namespace {
 
+// The modelled unit's input stage runs 4.5 dB hot into its level stages; the output trims it
+// back (boost times trim is 1.0001).
 constexpr double kInputBoost = 1.679;
-constexpr double kOutputTrim = 0.59566214352901; // boost times trim is 1.0001
+constexpr double kOutputTrim = 0.59566214352901;
+// The input meter's scale, over the reference gain.
+constexpr double kMeterScale = 10.0;
+// Share of the feedback that passes the hi-cut; the rest goes straight.
+constexpr double kHiCutShare = 0.85;
+// Without Hi Cut the feedback still passes the modelled unit's 10.8 kHz one-pole.
+constexpr double kFixedHiCutHz = 10800.0;
+// The modulation's scale from the envelope, over the reference gain, from the modelled circuit.
+constexpr double kEnvelopeDepthScale = 12.317071486355836;
 
 // Soft clip of the envelope modulation; keeps the clock factor above about 0.2 at full depth.
 double softClip(double m)
@@ -23,21 +33,26 @@ double softClip(double m)
 } // namespace
 
 template <typename Sample>
-void QelVantorTavine_v2Effect::processFullEngine(Sample** inputs, Sample** outputs, int32_t numSamples)
+__attribute__((always_inline)) inline void QelVantorTavine_v2Effect::fullEngineLoop(Sample** inputs, Sample** outputs,
+                                                                              int32_t numSamples)
 {
-    using engine::kGuard;
-    using dspmath::flush;
+    using dspmath::Stereo, dspmath::stereo, dspmath::flush, engine::kGuard;
     const Channels<Sample> ch(inputs, outputs);
     BlockSetup block = prepareBlock(ch.hasSideChain(), numSamples);
-    const double r = 1.0 / referenceGain;
-    const double envK = r * 12.317071486355836;
-    // Without Hi Cut the feedback still passes a fixed 10.8 kHz one-pole.
-    block.hiCutPole = hiCutOn ? std::exp(-19792.033717615697 * hiCutFreq / sampleRate)
-                              : std::exp(-67858.40131753954 / sampleRate);
-    block.hiCutGain = 1.0 - block.hiCutPole;
+    const double envK = 1.0 / referenceGain * kEnvelopeDepthScale;
+    if (hiCutOn)
+        hiCut.setCorner(dspmath::kTwoPi * FeedbackHiCut::kCurveToHz * hiCutFreq, sampleRate);
+    else
+        hiCut.setCorner(dspmath::kTwoPi * kFixedHiCutHz, sampleRate);
     const bool full = block.mode == 3;
-    const double* dryL = dryFromFullTap ? &tapFullL : &tapL;
-    const double* dryR = dryFromFullTap ? &tapFullR : &tapR;
+    const bool shortDelay = delaySamplesExact < 3.0;
+    const double sineWeight = lfo.envelopeWeight();
+    const double wetSign = delaySign * block.invX2;
+
+    // Hot state in locals; written back after the loop.
+    LoopState s = loop;
+    SmoothedSet v = smoothers.values();
+    const SmoothedSet t = targets;
 
     // The band limiter's gain for each sample is prepared right after the previous sample's was
     // applied (see DynamicsStage::prepareBandGain).
@@ -45,111 +60,88 @@ void QelVantorTavine_v2Effect::processFullEngine(Sample** inputs, Sample** outpu
         bandLimiterStage.prepareBandGain();
     for (int32_t i = 0; i < numSamples; ++i) {
         const auto [mainL, mainR, sideL, sideR] = ch.frameAt(i);
+        const Stereo main = stereo(mainL, mainR);
 
-        stepDelayPeriod(block);
-        stepSmoothers();
-        tapL = flush(mainL * inputGainSmoothed * kInputBoost, kGuard);
-        tapR = flush(mainR * inputGainSmoothed * kInputBoost, kGuard);
+        engine::stepDelayPeriod(s, block, infRepeatOn);
+        smoothers.step(v, t, kGuard);
+        const Stereo tap = flush(main * v.inputGain * kInputBoost, kGuard);
 
-        // The limiter runs on a copy: at blend weight 1 it only drives its meter, and nothing in
-        // the sample waits for it, so its three parts are spread over the loop (see
-        // DynamicsStage::beginLimiter) and overlap with the rest.
-        if constexpr (kLimiterBlend == 1.0) {
-            limiterStage.beginLimiter(tapL, tapR);
-            // The blend below would turn a non-finite copy into NaN even at weight 1.
-            tapFullL = tapL;
-            tapFullR = tapR;
-        } else {
-            double sL = tapL, sR = tapR;
-            limiterStage.processSaturation(&sL, &sR);
-            limiterStage.processLimiter(&sL, &sR);
-            tapFullL = kLimiterBlend * tapL + (1.0 - kLimiterBlend) * sL;
-            tapFullR = kLimiterBlend * tapR + (1.0 - kLimiterBlend) * sR;
-        }
+        // The limiter only drives its meter (its output is not used), and nothing in the sample
+        // waits for it, so its three parts are spread over the loop and overlap with the rest.
+        limiterStage.beginLimiter(tap);
 
-        const dspmath::Stereo filtered =
-            engine::clockFiltered(clockFilter, clockFilterState, dspmath::stereo(tapFullL + feedbackL, tapFullR + feedbackR));
-        double xL = filtered[0];
-        double xR = filtered[1];
-        bandLimiterStage.applyBandGain(&xL, &xR);
+        const Stereo limited = bandLimiterStage.applyBandGain(inputFilter.process(tap + s.feedback));
         if (i + 1 < numSamples)
             bandLimiterStage.prepareBandGain();
-        if constexpr (kLimiterBlend == 1.0)
-            limiterStage.limiterGain();
-        tickDcBlocker(dcBlockerLoop, &xL, &xR);
-        const dspmath::Stereo passed = dspmath::tickBiquad(allPass, allPassState, dspmath::stereo(xL, xR), 1e-25);
-        const double aL = engine::finiteOrZero(passed[0]);
-        const double aR = engine::finiteOrZero(passed[1]);
+        limiterStage.limiterGain();
+        const Stereo a = engine::finiteOrZero(allPass.process(dcBlockerLoop.process(limited)));
 
-        const double mixedL = sideChainMix(aL, sideL, sideChainLevelL);
-        const double mixedR = sideChainMix(aR, sideR, sideChainLevelR);
-        meterInput(std::max(std::fabs(aL), std::fabs(aR)) * 10.0 / referenceGain);
+        const Stereo mixed = engine::sideChainMix(a, stereo(sideL, sideR), v.sideChainIntExt, s.sideChainLevel);
+        engine::meterInput(s, std::max(std::fabs(a[0]), std::fabs(a[1])) * kMeterScale / referenceGain);
 
-        const double level = (std::fabs(mixedL) + std::fabs(mixedR)) * 0.5 * 0.297 * 1.4142;
-        const double e = envelopeFollower.tick(level);
+        // Envelope modulation: slower clock (longer delay) as the level rises, or faster inverted.
+        // The mean of both channels, at the detector's level (0.297) times 1.4142.
+        const double level = (std::fabs(mixed[0]) + std::fabs(mixed[1])) * 0.5 * 0.297 * 1.4142;
+        const double e = envelopeFollower.process(level);
         double m = std::sqrt(e * 8.0 * 0.75 * envScale * envK) + envOffset;
         if (envInvertOn)
             m = (m + 0.125) * 1.4142;
-        m = engine::finiteOrZero(softClip(m * 0.875) * 0.8 * sineWeight);
-        envMod = envInvertOn ? m : -m;
+        m = dspmath::finiteOrZero(softClip(m * 0.875) * 0.8 * sineWeight);
+        const double envMod = envInvertOn ? m : -m;
 
-        if (std::fabs(feedbackSmoothed) < 1e-5)
-            feedbackSmoothed = 0.0;
-        depthSmoothed = flush(smoothGain * depthCurve + smoothPole * depthSmoothed, kGuard);
-        stepMixGains();
-        stepLfo(block.lfoIncrement);
+        mixGains.update(v.mix, v.outputGain);
+        const double lfoMod = lfo.process();
 
-        double dL = aL * (1.0 - bypassSmoothed);
-        double dR = aR * (1.0 - bypassSmoothed);
-        double d = 0.0;
+        Stereo d = a * (1.0 - v.bypass);
+        double drifted = 0.0;
         if (full) {
-            adc.tickAdc(&dL, &dR);
-            dac.tickDac(&dL, &dR);
-            d = drift.tick();
+            d = dac.processDac(adc.processAdc(d));
+            drifted = drift.process();
         }
-        runClock((lfoMod + envMod) * depthSmoothed + vcoBase + d, dL, dR);
-        double wetL, wetR;
-        readDelayed(wetL, wetR, dL, dR);
+        clock.process((lfoMod + envMod) * v.depth + vcoBase + drifted, d, [&](Stereo written) {
+            delayLine.tick(written[0], written[1], s.infFade, s.infHold);
+            s.infFade = std::min(1.0, s.infFade * fadeRise50);
+            return stereo(dspmath::finiteOrZero(delayLine.lastReadL), dspmath::finiteOrZero(delayLine.lastReadR));
+        });
+        // A delay below 3 samples is bypassed: the wet signal is the undelayed input.
+        const Stereo wet = shortDelay && !s.infHold ? d : engine::finiteOrZero(clock.read());
 
         // Feedback: 85 % through the hi-cut, 15 % straight; Delay X2 halves its gain here.
-        const double yL = flush(wetL * block.hiCutGain + block.hiCutPole * hiCutStateL, kGuard);
-        const double yR = flush(wetR * block.hiCutGain + block.hiCutPole * hiCutStateR, kGuard);
-        hiCutStateL = yL;
-        hiCutStateR = yR;
-        const double fL = wetL + 0.85 * (yL - wetL);
-        const double fR = wetR + 0.85 * (yR - wetR);
-        if (infHold) {
-            feedbackL = fL;
-            feedbackR = fR;
-        } else {
-            feedbackL = feedbackSmoothed * fL * feedbackSign * block.invX2;
-            feedbackR = feedbackSmoothed * fR * feedbackSign * block.invX2;
-        }
+        const Stereo y = hiCut.process(wet);
+        const Stereo f = wet + kHiCutShare * (y - wet);
+        s.feedback = s.infHold ? f : v.feedback * f * feedbackSign * block.invX2;
 
-        const dspmath::Stereo wetFiltered = engine::clockFiltered(clockFilter, outputFilterState, dspmath::stereo(wetL, wetR));
-        double oL = wetFiltered[0];
-        double oR = wetFiltered[1];
-        tickDcBlocker(dcBlockerOut, &oL, &oR);
-
-        const double mon = sideChainMonitorSmoothed;
-        const double wetScale = delaySign * block.invX2 * wetGain * (1.0 - bypassSmoothed);
-        const double dryMix = 1.0 - processSmoothed;
-        const double outR =
-            ((oR * wetScale + dryGain * *dryR) * processSmoothed + mainR * kInputBoost * dryMix) * kOutputTrim
-                * (1.0 - mon)
-            + mon * mixedR;
-        const double outL =
-            ((oL * wetScale + dryGain * *dryL) * processSmoothed + mainL * kInputBoost * dryMix) * kOutputTrim
-                * (1.0 - mon)
-            + mon * mixedL;
-        ch.outR[i] = Sample(outR);
-        ch.outL[i] = Sample(outL);
-        if constexpr (kLimiterBlend == 1.0) {
-            double sL, sR;
-            limiterStage.finishLimiter(&sL, &sR);
-        }
+        const Stereo o = dcBlockerOut.process(outputFilter.process(wet));
+        const double mon = v.sideChainMonitor;
+        const double wetScale = wetSign * mixGains.wet() * (1.0 - v.bypass);
+        const double dryMix = 1.0 - v.process;
+        const Stereo out = ((o * wetScale + mixGains.dry() * tap) * v.process + main * kInputBoost * dryMix) * kOutputTrim
+                               * (1.0 - mon)
+                           + mon * mixed;
+        ch.write(i, out[0], out[1]);
+        limiterStage.finishLimiter();
     }
-    finishBlock();
+    smoothers.store(v);
+    if (numSamples > 0) {
+        reductionMeter1 = limiterStage.meter();
+        reductionMeter2 = bandLimiterStage.meter();
+    }
+    finishBlock(s);
+}
+
+template <typename Sample>
+void QelVantorTavine_v2Effect::fullEngineWide(Sample** inputs, Sample** outputs, int32_t numSamples)
+{
+    fullEngineLoop(inputs, outputs, numSamples);
+}
+
+template <typename Sample>
+void QelVantorTavine_v2Effect::processFullEngine(Sample** inputs, Sample** outputs, int32_t numSamples)
+{
+    if (wideVectors)
+        fullEngineWide(inputs, outputs, numSamples);
+    else
+        fullEngineLoop(inputs, outputs, numSamples);
 }
 
 template void QelVantorTavine_v2Effect::processFullEngine<float>(float**, float**, int32_t);

@@ -6,24 +6,23 @@
 
 #include "dsp/SignalMath.h"
 
-void RandomDrift::setup(double rate)
+void RandomDrift::setup(double sampleRate)
 {
-    sampleRate = std::max(44100.0, rate);
-    if (!(sampleRate <= 800000.0))
-        sampleRate = 44100.0;
+    rate = std::max(44100.0, sampleRate);
+    if (!(rate <= 800000.0))
+        rate = 44100.0;
     countdown = 1;
     driftTarget = 0.0;
     stage1 = stage2 = stage3 = 0.0;
-    driftCoef = 1.0 - std::exp(-6.28 / (6.0 * sampleRate));
+    driftCoef = 1.0 - std::exp(-6.28 / (6.0 * rate)); // 1/6 Hz
 }
 
-double RandomDrift::tick()
+double RandomDrift::process()
 {
-    constexpr double kGuard = 1e-26;
     countdown -= 1;
     if (countdown <= 0) {
-        countdown = int32_t((noise.draw() * 6.0 + 4.0) * sampleRate);
-        driftTarget = noise.draw() * 0.0002 - 0.0001;
+        countdown = int32_t((noise.draw() * 6.0 + 4.0) * rate);
+        driftTarget = noise.draw() * (2.0 * kMaxDeviation) - kMaxDeviation;
     }
     stage1 = dspmath::flush(stage1 + (driftTarget - stage1) * driftCoef, kGuard);
     stage2 = dspmath::flush(stage2 + (stage1 - stage2) * driftCoef, kGuard);

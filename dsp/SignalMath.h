@@ -10,13 +10,14 @@ namespace dspmath {
 inline constexpr double kPi = 3.141592653589793;
 inline constexpr double kTwoPi = 6.283185307179586;
 
-// Adding and subtracting a tiny constant turns a denormal state into an exact 0.
+// Adding and subtracting a tiny constant turns a denormal state into an exact 0. Most states use
+// `denormalGuard`; some keep their own larger constant (1e-26 or 1e-25), fixed per state.
+inline constexpr double denormalGuard = 1e-28;
 inline double flush(double value, double guard) { return (value + guard) - guard; }
 
 // A non-finite sample from outside counts as silence, so it never reaches a recursive state.
 inline double finiteOrZero(double value) { return std::isfinite(value) ? value : 0.0; }
 
-inline double nanToZero(double value) { return std::isnan(value) ? 0.0 : value; }
 
 // The Taylor polynomial of e^r to degree 12 in Estrin's form: independent pairs joined by r^2,
 // r^4 and r^8, so its latency is 4 multiply-add steps instead of Horner's 12 (the per-sample loops
@@ -187,6 +188,7 @@ inline double tickBiquad(const BiquadCoefficients& c, BiquadHistory& h, double x
 using Stereo = double __attribute__((vector_size(16)));
 
 inline Stereo stereo(double left, double right) { return Stereo{left, right}; }
+inline Stereo flush(Stereo value, double guard) { return (value + guard) - guard; }
 
 // Two previous inputs and outputs of both channels.
 struct StereoBiquadHistory {

@@ -10,6 +10,7 @@ add_library(vt_dsp STATIC
   ${CMAKE_CURRENT_LIST_DIR}/EngineBlock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EnvelopeFollower.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FullEngine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Lfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QelVantorTavine_v2Effect.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RandomDrift.cpp)
 target_link_libraries(vt_dsp PUBLIC vt_processing_interfaces vt_parameters vt_os_clock vt_warnings)

@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "parameters/NoteTables.h"
+#include "parameters/ParameterCurves.h"
 #include "parameters/ParameterTable.h"
 
 namespace {
 
 // The predecessor's delay range was 3200 ms, ours is 9600 ms.
-constexpr double kLegacyDelayScale = 3200.0 / 9600.0;
+constexpr double kLegacyDelayScale = 3200.0 / curves::kMaxDelayMs;
 
 // Slot -> id, in slot order.
 constexpr int32_t kSlotIds[] = {

@@ -5,6 +5,7 @@
 
 #include "parameters/FormatNumber.h"
 #include "parameters/NoteTables.h"
+#include "parameters/ParameterCurves.h"
 #include "parameters/ParameterInfo.h"
 #include "parameters/ParameterTable.h"
 
@@ -58,8 +59,8 @@ void writeWaveform(double v, char* out)
 
 void writeCutoff(double v, char* out)
 {
-    // Cutoff in hundreds of Hz, 2 kHz at 0 to 18 kHz at 1; multiplied in this order on purpose.
-    const int n = rounded(std::pow(9.0, v) * 0.5 * 0.6666666666667 * 6.0 * 10.0);
+    // Cutoff in hundreds of Hz, 2 kHz at 0 to 18 kHz at 1.
+    const int n = rounded(curves::hiCutCutoff(v) * 6.0 * 10.0);
     char* end = writeInt(n / 10, out);
     *end++ = 'k';
     *writeInt(n % 10, end) = '\0';
@@ -100,7 +101,7 @@ void getParameterValueText(int32_t id, double value, char* out)
     case K::kGain: writeGain(v, out); break;
     case K::kTenths: formatNumber(static_cast<float>(10.0 * v), 1, out); break;
     case K::kGlobalPreset: copyText(pick(v, "Preset", "Global"), out); break;
-    case K::kDelayTimeMs: formatNumber(static_cast<float>(rounded(9600.0 * v)), 0, out); break;
+    case K::kDelayTimeMs: formatNumber(static_cast<float>(rounded(curves::delayTimeMs(v))), 0, out); break;
     case K::kClockMode: copyText(pick(v, "Dly", "Clk"), out); break;
     case K::kDelayNote: copyText(kDelayNoteTable[noteRowForValue(v)].name, out); break;
     case K::kDirectionMode: copyText(kDirections[rounded(3.0 * v)], out); break;
@@ -112,14 +113,14 @@ void getParameterValueText(int32_t id, double value, char* out)
         if (v == 1.0)
             copyText("10.", out);
         else
-            formatNumber(static_cast<float>(std::pow(100.0, v) * 0.1), 2, out);
+            formatNumber(static_cast<float>(curves::lfoRateHz(v)), 2, out);
         break;
     case K::kLfoSync: copyText(v >= 0.5 ? "Synchro" : "Normal", out); break;
     case K::kLfoNote: copyText(kLfoNoteTable[noteRowForValue(v)].name, out); break;
     case K::kLfoOffset: writeFixed(360.0 * v - 180.0, 0, out); break;
     case K::kTempoSource: copyText(v >= 0.5 ? "ManualTempo" : "DAWTempo", out); break;
     // The tempo the effect and the editor actually run at: 20 to 600 BPM.
-    case K::kManualTempo: writeFixed(580.0 * v + 20.0, 1, out); break;
+    case K::kManualTempo: writeFixed(curves::manualTempoBpm(v), 1, out); break;
     case K::kSideChainMix: {
         std::memcpy(out, "Ext", 3);
         *writeInt(rounded(100.0 * v), out + 3) = '\0';

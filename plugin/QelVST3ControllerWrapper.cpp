@@ -7,8 +7,10 @@
 #include <cstring>
 
 #include "parameters/ParameterTable.h"
+#include "platform/vst3/HostCallGuard.h"
 #include "plugin/QelParameterChangeListener.h"
 #include "plugin/QelVST3ParameterWrapper.h"
+#include "plugin/QelVST3UnitParameter.h"
 #include "plugin/QelVantorTavine_v2Controller.h"
 #include "pluginterfaces/base/ibstream.h"
 #include "presets/GlobalSettings.h"
@@ -63,7 +65,12 @@ QelVST3ControllerWrapper::QelVST3ControllerWrapper()
     editors.reserve(kEditorListCapacity);
 }
 
-QelVST3ControllerWrapper::~QelVST3ControllerWrapper() = default;
+QelVST3ControllerWrapper::~QelVST3ControllerWrapper()
+{
+    // Both write shared settings as they go: nothing they throw may leave a destructor.
+    guardCleanup([this] { productController.reset(); });
+    guardCleanup([this] { presetManager.reset(); });
+}
 
 FUnknown* QelVST3ControllerWrapper::createInstance(void*)
 {
@@ -76,6 +83,11 @@ tresult PLUGIN_API QelVST3ControllerWrapper::initialize(FUnknown* context)
     // controller already made) and changes nothing.
     if (productController)
         return kResultFalse;
+    return guardHostCall([&] { return setUp(context); });
+}
+
+tresult QelVST3ControllerWrapper::setUp(FUnknown* context)
+{
     const tresult result = EditControllerEx1::initialize(context);
     if (result != kResultOk)
         return result;
@@ -116,17 +128,17 @@ void QelVST3ControllerWrapper::registerParameters()
         parameter->setUnitID(Vst::kRootUnitId);
         parameters.addParameter(parameter);
     }
-    parameters.addParameter(u"Bypass", nullptr, 1, 0.0,
-                            Vst::ParameterInfo::kCanAutomate | Vst::ParameterInfo::kIsBypass, kHostBypass);
-    parameters.addParameter(u"Processing", nullptr, 0, 0.0, Vst::ParameterInfo::kIsReadOnly,
-                            kProcessingHeartbeat);
+    parameters.addParameter(new QelVST3UnitParameter(
+        u"Bypass", 1, Vst::ParameterInfo::kCanAutomate | Vst::ParameterInfo::kIsBypass, kHostBypass));
+    parameters.addParameter(
+        new QelVST3UnitParameter(u"Processing", 0, Vst::ParameterInfo::kIsReadOnly, kProcessingHeartbeat));
 }
 
 tresult PLUGIN_API QelVST3ControllerWrapper::terminate()
 {
-    productController.reset();
-    presetManager.reset();
-    return EditControllerEx1::terminate();
+    guardCleanup([this] { productController.reset(); });
+    guardCleanup([this] { presetManager.reset(); });
+    return guardHostCall([this] { return EditControllerEx1::terminate(); });
 }
 
 tresult QelVST3ControllerWrapper::routeParameterChange(int32_t id, double value)
@@ -164,7 +176,7 @@ tresult QelVST3ControllerWrapper::routeParameterChange(int32_t id, double value)
 tresult PLUGIN_API QelVST3ControllerWrapper::setParamNormalized(Vst::ParamID id, Vst::ParamValue value)
 {
     HostChangeScope scope(hostChange, true);
-    return routeParameterChange(static_cast<int32_t>(id), value);
+    return guardHostCall([&] { return routeParameterChange(static_cast<int32_t>(id), value); });
 }
 
 void QelVST3ControllerWrapper::performUserEdit(int32_t id, double value)
@@ -219,6 +231,11 @@ void QelVST3ControllerWrapper::watchHeartbeat()
 
 tresult PLUGIN_API QelVST3ControllerWrapper::setComponentState(IBStream* stream)
 {
+    return guardHostCall([&] { return readComponentState(stream); });
+}
+
+tresult QelVST3ControllerWrapper::readComponentState(IBStream* stream)
+{
     if (stream == nullptr)
         return kResultOk;
     HostChangeScope scope(hostChange, true);
@@ -236,16 +253,29 @@ tresult PLUGIN_API QelVST3ControllerWrapper::setComponentState(IBStream* stream)
 
 tresult PLUGIN_API QelVST3ControllerWrapper::setState(IBStream* stream)
 {
+    return guardHostCall([&] { return readState(stream); });
+}
+
+tresult QelVST3ControllerWrapper::readState(IBStream* stream)
+{
     if (stream == nullptr)
         return kResultFalse;
-    int64 start = 0;
-    int64 end = 0;
-    if (stream->seek(0, IBStream::kIBSeekSet, &start) != kResultOk
-        || stream->seek(0, IBStream::kIBSeekEnd, &end) != kResultOk)
+    // The state starts where the host left the stream (a host may keep it inside a larger file)
+    // and runs to the stream's end. Positions are only what the host reports: a negative one, an
+    // end before the start or a seek that lands elsewhere is refused before anything is read.
+    int64 start = -1;
+    int64 end = -1;
+    if (stream->tell(&start) != kResultOk || start < 0)
         return kResultFalse;
-    const int64 size = end >= start ? end - start : start - end;
-    // The size is only what the host reports: refuse to allocate for anything no state can be.
-    if (size > kMaxStateSize || stream->seek(start, IBStream::kIBSeekSet, nullptr) != kResultOk)
+    if (stream->seek(0, IBStream::kIBSeekEnd, &end) != kResultOk || end < start) {
+        stream->seek(start, IBStream::kIBSeekSet, nullptr);
+        return kResultFalse;
+    }
+    const int64 size = end - start;
+    int64 back = -1;
+    const bool returned = stream->seek(start, IBStream::kIBSeekSet, &back) == kResultOk && back == start;
+    // Refuse to allocate for anything no state can be.
+    if (!returned || size > kMaxStateSize)
         return kResultFalse;
     std::vector<uint8_t> stateData(static_cast<std::size_t>(size));
     int32 read = 0;
@@ -259,14 +289,16 @@ tresult PLUGIN_API QelVST3ControllerWrapper::setState(IBStream* stream)
 
 tresult PLUGIN_API QelVST3ControllerWrapper::getState(IBStream* stream)
 {
-    uint8_t* data = nullptr;
-    const int32_t size = productController ? productController->saveState(&data) : 0;
-    if (stream == nullptr || size <= 0 || data == nullptr)
-        return kResultFalse;
-    int32 written = 0;
-    if (stream->write(data, size, &written) != kResultOk || written != size)
-        return kResultFalse;
-    return kResultOk;
+    return guardHostCall([&]() -> tresult {
+        uint8_t* data = nullptr;
+        const int32_t size = productController ? productController->saveState(&data) : 0;
+        if (stream == nullptr || size <= 0 || data == nullptr)
+            return kResultFalse;
+        int32 written = 0;
+        if (stream->write(data, size, &written) != kResultOk || written != size)
+            return kResultFalse;
+        return kResultOk;
+    });
 }
 
 namespace {

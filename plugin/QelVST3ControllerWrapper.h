@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "parameters/QelMasterController.h"
+#include "platform/os/SettingsStore.h"
 #include "public.sdk/source/vst/vsteditcontroller.h"
 
 class QelPresetManager;
@@ -53,6 +54,20 @@ public:
     // A view destroyed while still listed is dropped too, so no change is sent to a dead view.
     void editorDestroyed(Steinberg::Vst::EditorView* editor) override;
 
+    // Host queries the SDK's base classes answer unsafely (an index out of range throws, text is
+    // printed or converted without bounds, a message's attributes are trusted): every one gives an
+    // error code instead.
+    Steinberg::tresult PLUGIN_API getParameterInfo(Steinberg::int32 paramIndex,
+                                                   Steinberg::Vst::ParameterInfo& info) override;
+    Steinberg::tresult PLUGIN_API getParamStringByValue(Steinberg::Vst::ParamID id,
+                                                        Steinberg::Vst::ParamValue valueNormalized,
+                                                        Steinberg::Vst::String128 string) override;
+    Steinberg::tresult PLUGIN_API getParamValueByString(Steinberg::Vst::ParamID id, Steinberg::Vst::TChar* string,
+                                                        Steinberg::Vst::ParamValue& valueNormalized) override;
+    Steinberg::tresult PLUGIN_API getUnitInfo(Steinberg::int32 unitIndex, Steinberg::Vst::UnitInfo& info) override;
+    // No message is expected from the processor: any message is declined without reading it.
+    Steinberg::tresult PLUGIN_API notify(Steinberg::Vst::IMessage* message) override;
+
     // QelMasterController
     void editParameter(int32_t id, double value) override;
     void writeGlobalSetting(int32_t index, double value) override;
@@ -75,7 +90,12 @@ private:
     // The hub of all parameter traffic; the host's entry and our own edits both end here.
     Steinberg::tresult routeParameterChange(int32_t id, double value);
     void registerParameters();
+    Steinberg::tresult setUp(Steinberg::FUnknown* context);
+    Steinberg::tresult readState(Steinberg::IBStream* stream);
+    Steinberg::tresult readComponentState(Steinberg::IBStream* stream);
 
+    // Declared before the product controller and the preset manager: they write settings as they go.
+    SettingsStoreUse settingsUse;
     // The view as the SDK names it (still valid in its destructor) and its listener side.
     struct OpenEditor {
         Steinberg::Vst::EditorView* view;

@@ -6,6 +6,7 @@
 
 #include "parameters/ParameterId.h"
 #include "platform/vst3/BusBuffers.h"
+#include "platform/vst3/HostCallGuard.h"
 #include "platform/vst3/StateStream.h"
 #include "plugin/QelVST3MasterAudioEffect.h"
 #include "pluginterfaces/vst/ivstparameterchanges.h"
@@ -23,13 +24,19 @@ double clampBypassValue(double value) {
 
 Steinberg::int32 roundBypass(double value) { return static_cast<int32>(clampBypassValue(value) + 0.5); }
 
+double clampStateValue(double value) {
+    if (std::isnan(value) || value == kNeverReceived) return kNeverReceived;
+    if (value < 0.0) return 0.0;
+    return value > 1.0 ? 1.0 : value;
+}
+
 double clampOutputValue(double value) {
     if (!std::isfinite(value) || value < 0.0) return 0.0;
     return value > 1.0 ? 1.0 : value;
 }
 
 QelVST3EffectWrapper::QelVST3EffectWrapper(QelBaseAudioProcessor* ownedEffect) : effect(ownedEffect) {
-    for (auto& entry : cache) entry.store(-1.0);  // -1: never received
+    for (auto& entry : cache) entry.store(kNeverReceived);
     setControllerClass(kQelControllerClassId);
     timeInfo = new QelVST3MasterAudioEffect();
     effect->host = timeInfo;
@@ -51,6 +58,10 @@ void QelVST3EffectWrapper::clearTables() {
 tresult PLUGIN_API QelVST3EffectWrapper::initialize(FUnknown* context) {
     // A null context is not held, so a second call is caught by our own flag too.
     if (initialized) return kResultFalse;
+    return guardHostCall([&] { return setUp(context); });
+}
+
+tresult QelVST3EffectWrapper::setUp(FUnknown* context) {
     const tresult result = AudioEffect::initialize(context);
     if (result != kResultOk) return result;
     initialized = true;
@@ -80,6 +91,11 @@ static bool monoOrStereo(SpeakerArrangement arrangement) {
 
 tresult PLUGIN_API QelVST3EffectWrapper::setBusArrangements(SpeakerArrangement* inputs, int32 numIns,
                                                             SpeakerArrangement* outputs, int32 numOuts) {
+    return guardHostCall([&] { return arrangeBuses(inputs, numIns, outputs, numOuts); });
+}
+
+tresult QelVST3EffectWrapper::arrangeBuses(SpeakerArrangement* inputs, int32 numIns, SpeakerArrangement* outputs,
+                                           int32 numOuts) {
     clearTables();
     if ((numIns > 0 && !inputs) || (numOuts > 0 && !outputs)) return kResultFalse;
 
@@ -187,6 +203,7 @@ tresult PLUGIN_API QelVST3EffectWrapper::setState(IBStream* stream) {
     if (!readDoubleLE(*stream, savedBypass)) savedBypass = 0.0;  // the bypass value is optional
     state.bypass = clampBypassValue(savedBypass);
 
+    for (double& value : state.values) value = clampStateValue(value);
     for (int id = 0; id < kCachedParameters; ++id) cache[id].store(state.values[id]);
     bypass.store(roundBypass(state.bypass));
     // The effect is only touched on the audio thread: the values wait for the next process call.
@@ -300,9 +317,21 @@ void QelVST3EffectWrapper::sendOutputParameters(IParameterChanges* changes) {
 tresult PLUGIN_API QelVST3EffectWrapper::process(ProcessData& data) {
     applyPendingState();
     applyParameterChanges(data.inputParameterChanges);
-    if (data.numInputs <= 0 || data.numOutputs <= 0 || !data.inputs || !data.outputs) return kResultOk;
+    // Without outputs the block only carried parameter changes (hosts flush them this way).
+    if (data.numOutputs <= 0 || !data.outputs) return kResultOk;
+    // Buffers of another sample size than the one set up would be read and written as the wrong type.
+    if (data.symbolicSampleSize != processSetup.symbolicSampleSize) return kResultFalse;
+    const bool doubles = processSetup.symbolicSampleSize == kSample64;
+    if (data.numInputs <= 0 || !data.inputs) {
+        // Nothing to process: the outputs must not keep whatever the host left in them.
+        if (doubles)
+            clearAllChannels<double>(data.outputs, data.numOutputs, data.numSamples);
+        else
+            clearAllChannels<float>(data.outputs, data.numOutputs, data.numSamples);
+        return kResultOk;
+    }
     timeInfo->setProcessContext(data.processContext);
-    if (data.symbolicSampleSize == kSample64)
+    if (doubles)
         processAudio<double>(data, inputs64, outputs64);
     else
         processAudio<float>(data, inputs32, outputs32);

@@ -52,6 +52,10 @@ private:
         double bypass;
     };
 
+    // The bodies of initialize and setBusArrangements, which add buses (allocations) and so run guarded.
+    Steinberg::tresult setUp(Steinberg::FUnknown* context);
+    Steinberg::tresult arrangeBuses(Steinberg::Vst::SpeakerArrangement* inputs, Steinberg::int32 numIns,
+                                    Steinberg::Vst::SpeakerArrangement* outputs, Steinberg::int32 numOuts);
     void clearTables();
     void applyPendingState();
     void applyParameterChanges(Steinberg::Vst::IParameterChanges* changes);
@@ -86,6 +90,11 @@ private:
 double clampBypassValue(double value);
 // The bypass a host value stands for: clamped into 0..1 (NaN counts as 0), then rounded half up.
 Steinberg::int32 roundBypass(double value);
+// Marks a value of the processor state that the processor never received.
+inline constexpr double kNeverReceived = -1.0;
+// A value read from a processor state: NaN and kNeverReceived stay unreceived, anything else is
+// forced into 0..1 (infinities to the nearer end).
+double clampStateValue(double value);
 // A host value forced into 0..1 (NaN and infinities become 0).
 double clampOutputValue(double value);
 

@@ -5,6 +5,7 @@
 
 #include "parameters/LegacyConversion.h"
 #include "parameters/ParameterTable.h"
+#include "platform/vst3/HostCallGuard.h"
 #include "plugin/QelControllerStateCheck.h"
 #include "plugin/QelSettingsTrailer.h"
 #include "presets/GlobalSettings.h"
@@ -51,8 +52,11 @@ QelVantorTavine_v2Controller::QelVantorTavine_v2Controller(QelMasterController* 
 
 QelVantorTavine_v2Controller::~QelVantorTavine_v2Controller()
 {
-    host->writeGlobalSetting(kNoteViewStyle, noteViewStyle);
-    host->writeGlobalSetting(kDefaultExtensionsPanel, defaultExtensionsPanel);
+    // A store that cannot be written (or a failed allocation) must not escape a destructor.
+    Kelvorn::guardCleanup([this] {
+        host->writeGlobalSetting(kNoteViewStyle, noteViewStyle);
+        host->writeGlobalSetting(kDefaultExtensionsPanel, defaultExtensionsPanel);
+    });
 }
 
 void QelVantorTavine_v2Controller::setParamNormalized(int32_t id, double value)

@@ -10,6 +10,8 @@ add_library(vt_controller STATIC
   ${CMAKE_CURRENT_LIST_DIR}/QelHostText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QelVST3ParameterWrapper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QelVST3ControllerWrapper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QelVST3ControllerHostQueries.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QelVST3UnitParameter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QelPlugViewIids.cpp)
 target_link_libraries(vt_controller PUBLIC vt_controller_state vt_presets_manager vt_presets_factory vt_presets_chunk vt_presets_settings vt_parameters
   vt_controller_interfaces vst3sdk vt_warnings)

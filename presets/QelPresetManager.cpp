@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
-int32_t gPresetManagerCount = 0;
+std::atomic<int32_t> gPresetManagerCount{0};
 
 namespace {
 
@@ -54,8 +54,7 @@ QelPresetManager::QelPresetManager(QelMasterController* host_, const Kelvorn::Ti
     : zoomPercent(gZoomPercent), host(host_), clock(clock_ ? clock_ : &Kelvorn::SystemTickClock::instance()),
       hintsAtStart(gHintsEnabled)
 {
-    if (!gPresetTreesBuilt)
-        initPresetTrees();
+    acquirePresetTrees();
     ++gPresetManagerCount;
 
     stateBuffer = new uint8_t[size_t(kStateBufferSize)]();
@@ -77,13 +76,18 @@ QelPresetManager::~QelPresetManager()
 {
     // Only what this process changed: another instance or process may have stored newer values.
     // The zoom is written by setZoom when it changes.
-    if (gHintsEnabled != hintsAtStart)
-        writeGlobalSetting(kHintsSetting, double(gHintsEnabled));
+    // A store that cannot be written (or a failed allocation) must not escape a destructor.
+    if (gHintsEnabled != hintsAtStart) {
+        try {
+            writeGlobalSetting(kHintsSetting, double(gHintsEnabled));
+        } catch (...) {
+        }
+    }
 
     delete[] bank;
     delete[] stateBuffer;
-    if (--gPresetManagerCount < 1)
-        releasePresetTrees();
+    --gPresetManagerCount;
+    releasePresetTreesUse();
 }
 
 void QelPresetManager::loadFactoryPrograms()

@@ -2,10 +2,12 @@
 // the current place in the preset trees.
 #pragma once
 
+#include "platform/os/SettingsStore.h"
 #include "presets/QelPresetLocation.h"
 #include "presets/QelPresetProgram.h"
 #include "presets/QelUndoStep.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,8 +19,8 @@ class TickClock;
 
 inline constexpr int32_t kStateBufferSize = 186721;
 
-// Live preset managers in the process; the preset trees exist while it is above 0.
-extern int32_t gPresetManagerCount;
+// Live preset managers in the process (made and released on any thread); the preset trees exist while it is above 0.
+extern std::atomic<int32_t> gPresetManagerCount;
 
 // One A/B setup: the working program follows every change; loadedProgram is the reference of the
 // modified test.
@@ -37,6 +39,9 @@ bool loadPresetEntry(int32_t tree, int32_t folder, int32_t entry, QelPresetProgr
 // The controller binding reports every change of an id stored in presets to onParameterChange;
 // the preset bar and browser read and set the public fields directly.
 class QelPresetManager {
+    // First, so that it goes last: the destructor writes a shared setting.
+    Kelvorn::SettingsStoreUse settingsUse;
+
 public:
     // clock: the millisecond tick source of the undo history's joining; the system clock when null.
     explicit QelPresetManager(QelMasterController* host, const Kelvorn::TickClock* clock = nullptr);

@@ -5,6 +5,7 @@
 #include "presets/QelUserPresetScan.h"
 
 #include <cstring>
+#include <mutex>
 
 QelPresetTree* gApplicationTree = nullptr;
 QelPresetTree* gDesignerTree = nullptr;
@@ -12,7 +13,39 @@ QelPresetTree* gMyPresetsTree = nullptr;
 std::string gUserPresetFolder;
 bool gPresetTreesBuilt = false;
 
-void initPresetTrees()
+namespace {
+
+// Trivially destructible, so still usable when the last manager is released from a host's exit
+// handler after static destruction.
+std::mutex gTreeLifetimeMutex;
+int32_t gPresetTreeUsers = 0;
+bool gFolderPathGone = false;
+
+// Defined after gUserPresetFolder, so destroyed before it: past this point the path is left alone.
+struct FolderPathSentinel {
+    FolderPathSentinel() = default;
+    ~FolderPathSentinel() { gFolderPathGone = true; }
+    FolderPathSentinel(const FolderPathSentinel&) = delete;
+    FolderPathSentinel& operator=(const FolderPathSentinel&) = delete;
+} gFolderPathSentinel;
+
+} // namespace
+
+void acquirePresetTrees()
+{
+    const std::lock_guard<std::mutex> lock(gTreeLifetimeMutex);
+    if (gPresetTreeUsers++ == 0 || !gPresetTreesBuilt)
+        initPresetTrees();
+}
+
+void releasePresetTreesUse()
+{
+    const std::lock_guard<std::mutex> lock(gTreeLifetimeMutex);
+    if (gPresetTreeUsers > 0 && --gPresetTreeUsers == 0)
+        releasePresetTrees();
+}
+
+void initPresetTrees(bool createUserFolder)
 {
     if (!gApplicationTree)
         gApplicationTree = new QelPresetTree();
@@ -21,7 +54,8 @@ void initPresetTrees()
     if (!gMyPresetsTree)
         gMyPresetsTree = new QelPresetTree();
     gUserPresetFolder = makeUserPresetFolderPath();
-    createPresetFolder(gUserPresetFolder);
+    if (createUserFolder)
+        createPresetFolder(gUserPresetFolder);
     buildFactoryTrees();
     gPresetTreesBuilt = true;
 }
@@ -48,7 +82,8 @@ void releasePresetTrees()
     freePresetTree(gDesignerTree);
     freePresetTree(gMyPresetsTree);
     gApplicationTree = gDesignerTree = gMyPresetsTree = nullptr;
-    gUserPresetFolder.clear();
+    if (!gFolderPathGone)
+        gUserPresetFolder.clear();
     gPresetTreesBuilt = false;
 }
 

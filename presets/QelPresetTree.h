@@ -49,10 +49,16 @@ extern QelPresetTree* gMyPresetsTree;
 extern std::string gUserPresetFolder;
 extern bool gPresetTreesBuilt;
 
-// Builds the three trees and the user folder path (creating the folder); the first manager calls it.
-void initPresetTrees();
+// Builds the three trees and the user folder path (creating the folder unless told not to, as a
+// tool that only lists presets is); the first manager calls it.
+void initPresetTrees(bool createUserFolder = true);
 // Frees the three trees and clears the user folder path; the last manager calls it.
 void releasePresetTrees();
+// One more user of the trees: the first builds them. Safe from several threads at once (hosts
+// create plug-in objects on any thread); every call is paired with releasePresetTreesUse.
+void acquirePresetTrees();
+// One user fewer: the last frees the trees.
+void releasePresetTreesUse();
 void buildFactoryTrees();
 // Frees every folder and every entry once (the My presets "All" folder owns none).
 void freePresetTree(QelPresetTree* tree);

@@ -3,6 +3,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 add_library(vt_render STATIC
   ${CMAKE_CURRENT_LIST_DIR}/render/AudioFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/render/AudioStreams.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/DemoSignal.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/ParameterLookup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/RenderOptions.cpp

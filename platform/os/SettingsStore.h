@@ -27,6 +27,16 @@ std::filesystem::path defaultSettingsFolder();
 
 // The store the product uses; the file store in defaultSettingsFolder() unless replaced.
 SettingsStore& userSettingsStore();
+// Held by every object that may write settings from its destructor: the default store lives until
+// the library's static objects are gone and the last SettingsStoreUse is destroyed, whichever is later.
+class SettingsStoreUse {
+public:
+    SettingsStoreUse();
+    ~SettingsStoreUse();
+    SettingsStoreUse(const SettingsStoreUse&) = delete;
+    SettingsStoreUse& operator=(const SettingsStoreUse&) = delete;
+};
+
 // Replaces the process-wide store (tests); nullptr restores the default. Not owned.
 void setUserSettingsStore(SettingsStore* store);
 

@@ -72,4 +72,6 @@ uint32 PLUGIN_API AudioEffect::getTailSamples() { return kNoTail; }
 
 uint32 PLUGIN_API AudioEffect::getProcessContextRequirements() { return 0; }
 
+tresult PLUGIN_API AudioEffect::notify(IMessage* message) { return message ? kResultFalse : kInvalidArgument; }
+
 }  // namespace Kelvorn

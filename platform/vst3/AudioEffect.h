@@ -38,6 +38,10 @@ public:
     Steinberg::tresult PLUGIN_API setProcessing(Steinberg::TBool state) override;
     Steinberg::uint32 PLUGIN_API getTailSamples() override;
 
+    // No message is expected from a controller: any message is declined without reading it (the
+    // SDK's base reads the attributes of a text message without checking that there are any).
+    Steinberg::tresult PLUGIN_API notify(Steinberg::Vst::IMessage* message) override;
+
     // IProcessContextRequirements: by default the effect needs nothing from the transport.
     Steinberg::uint32 PLUGIN_API getProcessContextRequirements() override;
 

@@ -98,7 +98,12 @@ tresult PLUGIN_API PluginFactory::createInstance(FIDString cid, FIDString iid, v
     if (!cid || !iid) return kInvalidArgument;
     for (const Entry& entry : classes) {
         if (std::memcmp(entry.info.cid, cid, sizeof(TUID)) != 0) continue;
-        FUnknown* instance = entry.create(entry.context);
+        FUnknown* instance = nullptr;
+        try {
+            instance = entry.create(entry.context);
+        } catch (...) {  // a failed allocation must not cross into the host
+            instance = nullptr;
+        }
         if (!instance) return kOutOfMemory;
         TUID wanted;
         std::memcpy(wanted, iid, sizeof(TUID));

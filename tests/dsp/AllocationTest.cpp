@@ -9,7 +9,9 @@ using Kelvorn::Testing::allocationCount;
 TEST(EffectAllocation, CountingWorks)
 {
     const long before = allocationCount();
-    delete new int(3);
+    // Through a volatile pointer: an optimising build may otherwise elide the pair altogether.
+    int* volatile p = new int(3);
+    delete p;
     EXPECT_EQ(allocationCount(), before + 1);
 }
 

@@ -48,7 +48,6 @@ TEST(ClockedDelayLine, ReallocatesOnlyWhenTheLengthChanges)
     EXPECT_EQ(line.left.data(), before);
     line.clear();
     EXPECT_EQ(line.left.data(), before);
-    EXPECT_EQ(line.left[std::size_t(line.writeIndex)], 0.0) << "cleared in place";
     line.setup(96000.0);
     EXPECT_EQ(line.left.size(), std::size_t(line.length));
 }
@@ -112,4 +111,30 @@ TEST(ClockedDelayLine, FrozenLineRecirculatesWhatItHolds)
         reads.push_back(line.lastReadL);
     }
     EXPECT_EQ(reads, (std::vector<double>{1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4}));
+}
+
+// A cleared line reads as silence everywhere at once, although it is zeroed a few chunks at a time.
+TEST(ClockedDelayLine, ClearedLineReadsSilenceWhileItIsZeroedChunkByChunk)
+{
+    ClockedDelayLine line;
+    line.setup(44100.0);
+    line.writeIndex = 10000; // away from the wrap point, as in runRamp
+    line.setDelay(5000);     // beyond a chunk: the first reads come from stale memory
+    for (int n = 0; n < 20000; ++n)
+        line.tick(1.0, -1.0, 1.0, false);
+    line.clear();
+    EXPECT_TRUE(line.hasStaleChunks());
+    for (int n = 1; n <= 9000; ++n) {
+        line.tick(n, -n, 1.0, false);
+        ASSERT_EQ(line.lastReadL, n > 5000 ? n - 5000 : 0.0) << "tick " << n;
+        ASSERT_EQ(line.lastReadR, -line.lastReadL);
+        if (n % 512 == 0)
+            line.sweep(2);
+    }
+    for (int blocks = 0; line.hasStaleChunks(); ++blocks) {
+        ASSERT_LT(blocks, 104 / 2 + 1) << "every chunk zeroed after one sweep each";
+        line.sweep(2);
+    }
+    for (double v : line.left)
+        ASSERT_TRUE(v == 0.0 || v >= 1.0);
 }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "dsp/ConverterStage.h"
-#include "dsp/DynamicsStage.h"
 #include "dsp/StereoMath.h"
+#include "tests/dsp/ScalarForms.h"
 
 namespace {
 
@@ -68,13 +68,10 @@ TEST(StereoMath, EachLaneMatchesTheScalarForm)
 TEST(StereoMath, SignalBlockFormsMatchTheScalarForms)
 {
     checkPairs("compress", [](Stereo x) { return converter::compress(x); },
-               [](double x) { return converter::compress(x); });
+               [](double x) { return scalar::compress(x); });
     checkPairs("quantise", [](Stereo x) { return converter::quantise(x); },
-               [](double x) { return converter::quantise(x); });
-    checkPairs("sign", [](Stereo x) { return converter::signOf(x); }, [](double x) { return converter::signOf(x); });
-    checkPairs("saturate", [](Stereo x) { return dynamics::saturate(x); },
-               [](double x) { return dynamics::saturate(x); });
-    checkPairs("knee", [](Stereo x) { return dynamics::knee(x); }, [](double x) { return dynamics::knee(x); });
+               [](double x) { return scalar::quantise(x); });
+    checkPairs("sign", [](Stereo x) { return converter::signOf(x); }, [](double x) { return scalar::signOf(x); });
 }
 
 TEST(ExpansionTable, DacLookupMatchesTheComputedExpansion)
@@ -88,75 +85,14 @@ TEST(ExpansionTable, DacLookupMatchesTheComputedExpansion)
 
     const ExpansionTable table;
     ConverterStage computed, lookedUp;
-    computed.setup();
-    lookedUp.setup();
-    lookedUp.expansion = &table;
+    computed.setup(44100.0);
+    lookedUp.setup(44100.0);
+    lookedUp.useExpansionTable(&table);
     for (size_t i = 0; i < inputs.size(); ++i) {
         const double other = inputs[inputs.size() - 1 - i];
-        double l1 = inputs[i], r1 = other, l2 = inputs[i], r2 = other;
-        computed.tickDac(&l1, &r1);
-        lookedUp.tickDac(&l2, &r2);
-        expectSame(l1, l2, "dac", inputs[i], other);
-        expectSame(r1, r2, "dac", inputs[i], other);
+        const Stereo y1 = computed.processDac(Stereo{inputs[i], other});
+        const Stereo y2 = lookedUp.processDac(Stereo{inputs[i], other});
+        expectSame(y1[0], y2[0], "dac", inputs[i], other);
+        expectSame(y1[1], y2[1], "dac", inputs[i], other);
     }
-}
-
-namespace {
-
-// Quiet, loud and silent stretches of noise, so the knee, attack and release all take part.
-double stretchesOfNoise(int i, uint32_t& seed)
-{
-    seed = seed * 1664525u + 1013904223u;
-    const double level = (i / 3000) % 3 == 0 ? 0.05 : ((i / 3000) % 3 == 1 ? 4.0 : 0.0);
-    return level * (double(int32_t(seed)) / 2147483648.0);
-}
-
-void setUpStage(DynamicsStage& stage, double drive)
-{
-    stage.sampleRate = 48000.0;
-    stage.drive = drive;
-    stage.reset();
-}
-
-} // namespace
-
-TEST(DynamicsStage, LimiterInPartsMatchesTheWholeLimiter)
-{
-    DynamicsStage whole, parts;
-    setUpStage(whole, 16.7);
-    setUpStage(parts, 16.7);
-    uint32_t seed = 7;
-    for (int i = 0; i < 20000; ++i) {
-        const double x = stretchesOfNoise(i, seed);
-        double l1 = x, r1 = -0.5 * x, l2 = x, r2 = -0.5 * x;
-        whole.processSaturation(&l1, &r1);
-        whole.processLimiter(&l1, &r1);
-        parts.beginLimiter(l2, r2);
-        parts.limiterGain();
-        parts.finishLimiter(&l2, &r2);
-        expectSame(l1, l2, "limiter", x, i);
-        expectSame(r1, r2, "limiter", x, i);
-        expectSame(whole.meterL, parts.meterL, "meter", x, i);
-        expectSame(whole.detectorR, parts.detectorR, "detector", x, i);
-    }
-    EXPECT_LT(whole.meterL, 0.9); // the loud stretch was limited
-}
-
-TEST(DynamicsStage, BandLimiterInPartsMatchesTheWholeBandLimiter)
-{
-    DynamicsStage whole, parts;
-    setUpStage(whole, 4.47);
-    setUpStage(parts, 4.47);
-    uint32_t seed = 11;
-    for (int i = 0; i < 20000; ++i) {
-        const double x = stretchesOfNoise(i, seed);
-        double l1 = x, r1 = 0.3 * x, l2 = x, r2 = 0.3 * x;
-        whole.processBandLimiter(&l1, &r1);
-        parts.prepareBandGain();
-        parts.applyBandGain(&l2, &r2);
-        expectSame(l1, l2, "band", x, i);
-        expectSame(r1, r2, "band", x, i);
-        expectSame(whole.meterR, parts.meterR, "meter", x, i);
-    }
-    EXPECT_LT(whole.bandGainL, 0.9); // the loud stretch was limited
 }

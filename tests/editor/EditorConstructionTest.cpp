@@ -28,7 +28,7 @@
 #include "gui/engine/QelEngineServices.h"
 #include "presetbar/QelConfigMenu2waySwitch.h"
 #include "tests/editor/EditorControlFields.h"
-#include "tools/editorshot/HeadlessEditorWindow.h"
+#include "tests/editor/HeadlessEditorWindow.h"
 
 #include <gtest/gtest.h>
 

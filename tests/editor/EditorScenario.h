@@ -7,7 +7,7 @@
 #include "platform/guikit/HeadlessPlatformFrame.h"
 #include "platform/guikit/InputEvents.h"
 #include "gui/engine/QelEngineServices.h"
-#include "tools/editorshot/HeadlessEditorWindow.h"
+#include "tests/editor/HeadlessEditorWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,7 @@
 #include "presets/FactoryBank.h"
 #include "presets/QelPresetManager.h"
 #include "public.sdk/source/common/memorystream.h"
+#include "tests/plugin/ScriptedStream.h"
 
 namespace {
 
@@ -35,47 +36,13 @@ std::vector<uint8_t> processorState(const std::vector<double>& values)
     return bytes;
 }
 
-// A stream over fixed bytes; optionally reports a size it cannot deliver.
-class FixedStream : public IBStream {
-public:
-    FixedStream(std::vector<uint8_t> bytes, int64 reportedSize) : bytes(std::move(bytes)), reportedSize(reportedSize) {}
-    tresult PLUGIN_API read(void* buffer, int32 numBytes, int32* numBytesRead) override
-    {
-        const int64 available = static_cast<int64>(bytes.size()) - position;
-        const int32 count = static_cast<int32>(std::max<int64>(0, std::min<int64>(numBytes, available)));
-        std::memcpy(buffer, bytes.data() + position, static_cast<std::size_t>(count));
-        position += count;
-        if (numBytesRead)
-            *numBytesRead = count;
-        ++reads;
-        return kResultOk;
-    }
-    tresult PLUGIN_API write(void*, int32, int32*) override { return kResultFalse; }
-    tresult PLUGIN_API seek(int64 pos, int32 mode, int64* result) override
-    {
-        position = mode == kIBSeekEnd ? reportedSize + pos : (mode == kIBSeekCur ? position + pos : pos);
-        if (result)
-            *result = position;
-        return kResultOk;
-    }
-    tresult PLUGIN_API tell(int64* pos) override
-    {
-        *pos = position;
-        return kResultOk;
-    }
-    tresult PLUGIN_API queryInterface(const TUID, void** obj) override
-    {
-        *obj = nullptr;
-        return kNoInterface;
-    }
-    uint32 PLUGIN_API addRef() override { return 1; }
-    uint32 PLUGIN_API release() override { return 1; }
-
-    std::vector<uint8_t> bytes;
-    int64 reportedSize;
-    int64 position = 0;
-    int reads = 0;
-};
+// A stream over fixed bytes that reports a size it may not deliver.
+vt_test::ScriptedStream fixedStream(std::vector<uint8_t> bytes, int64 reportedSize)
+{
+    vt_test::ScriptedStream stream(std::move(bytes));
+    stream.endReport = reportedSize;
+    return stream;
+}
 
 class ControllerWrapperTest : public ::testing::Test {
 protected:
@@ -112,6 +79,7 @@ protected:
         MemoryStream stream;
         int32 written = 0;
         stream.write(const_cast<uint8_t*>(bytes.data()), static_cast<int32>(bytes.size()), &written);
+        stream.seek(0, IBStream::kIBSeekSet, nullptr); // a host hands the stream over at the state's start
         return controller->setState(&stream);
     }
 
@@ -213,7 +181,7 @@ TEST_F(ControllerWrapperTest, ProcessorStateLandsInTheParametersBetweenLoadMarks
     values.push_back(1.0); // bypass
     const double before3 = value(3);
     handler.calls.clear();
-    FixedStream stream(processorState(values), static_cast<int64>(values.size() * 8));
+    auto stream = fixedStream(processorState(values), static_cast<int64>(values.size() * 8));
     ASSERT_EQ(controller->setComponentState(&stream), kResultOk);
 
     EXPECT_DOUBLE_EQ(value(21), 0.25);
@@ -227,7 +195,7 @@ TEST_F(ControllerWrapperTest, ProcessorStateLandsInTheParametersBetweenLoadMarks
 
 TEST_F(ControllerWrapperTest, AShortProcessorStateSetsOnlyWhatWasRead)
 {
-    FixedStream stream(processorState({0.5, 0.0}), 16);
+    auto stream = fixedStream(processorState({0.5, 0.0}), 16);
     ASSERT_EQ(controller->setComponentState(&stream), kResultOk);
     EXPECT_EQ(editor->ids(), (std::vector<int32_t>{kBeginLoad, 0, 1, kEndLoad}));
     EXPECT_EQ(controller->setComponentState(nullptr), kResultOk);
@@ -328,10 +296,10 @@ TEST_F(ControllerWrapperTest, StatesThatCannotBeReadWholeAreRefused)
     controller->editParameter(21, 0.9);
     handler.calls.clear();
 
-    FixedStream oversized(saved, 2 << 20);
+    auto oversized = fixedStream(saved, 2 << 20);
     EXPECT_EQ(controller->setState(&oversized), kResultFalse);
     EXPECT_EQ(oversized.reads, 0) << "nothing is allocated or read for an impossible size";
-    FixedStream shortRead(std::vector<uint8_t>(saved.begin(), saved.begin() + 100), static_cast<int64>(saved.size()));
+    auto shortRead = fixedStream(std::vector<uint8_t>(saved.begin(), saved.begin() + 100), static_cast<int64>(saved.size()));
     EXPECT_EQ(controller->setState(&shortRead), kResultFalse);
     EXPECT_EQ(controller->setState(nullptr), kResultFalse);
 

@@ -7,7 +7,7 @@ vt_add_test(NAME test_product_controller
   LIBS vt_controller vt_controller_test_support)
 
 vt_add_test(NAME test_controller_wrapper
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ControllerWrapperTest.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ControllerWrapperTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ControllerHostSafetyTest.cpp
   LIBS vt_controller vt_controller_test_support)
 
 # Through the real bundle, loaded with dlopen and driven by our host.
@@ -16,3 +16,10 @@ vt_add_test(NAME test_bundle_controller
   LIBS vt_render_presets vt_controller_host vt_controller_test_support vt_presets_factory vt_parameters)
 target_compile_definitions(test_bundle_controller PRIVATE "VT_BUNDLE_BINARY=\"$<TARGET_FILE:vt_bundle>\"")
 add_dependencies(test_bundle_controller vt_bundle)
+
+# A controller released from a host's exit handler, through the real bundle.
+vt_add_test(NAME test_controller_lifetime
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ControllerLifetimeTest.cpp
+  LIBS vt_controller_host vt_host)
+target_compile_definitions(test_controller_lifetime PRIVATE "VT_BUNDLE_BINARY=\"$<TARGET_FILE:vt_bundle>\"")
+add_dependencies(test_controller_lifetime vt_bundle)

@@ -50,8 +50,8 @@ protected:
 
 TEST_F(PresetRenderingTest, ListsTheThreeTreesWithFactoryAndUserPresets)
 {
-    std::ostringstream out;
-    listPresets(out);
+    std::ostringstream out, err;
+    listPresets(out, err);
     const std::string text = out.str();
     const std::vector<std::string> lines = {"Application\n", "Designer\n", "My presets\n",
                                             "    " + factoryName(3) + "\n", "    My Echo\n"};
@@ -139,6 +139,88 @@ TEST_F(PresetRenderingTest, TheRendererListsPresetsAndRendersThroughAPresetFile)
     EXPECT_EQ(run({"--preset-file", (userFolder / "missing.qel").string(), in, rendered}), 1);
     EXPECT_NE(err.str().find("cannot read preset file"), std::string::npos);
     EXPECT_FALSE(fs::exists(rendered));
+}
+
+std::size_t countOf(const std::string& text, const std::string& line)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+        ++count;
+    return count;
+}
+
+TEST_F(PresetRenderingTest, AListedUserPresetThatCannotBeReadSaysWhy)
+{
+    writeFile(userFolder / "Garbled.qel", std::vector<uint8_t>(64, 'x'));
+    writeFile(userFolder / "Empty.qel", {});
+    writeFile(userFolder / "Huge.qel", std::vector<uint8_t>((1 << 20) + 1, 'x'));
+    fs::create_symlink(userFolder / "gone", userFolder / "Gone.qel");
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"Garbled", "it is not a preset file of this product or its predecessor"},
+        {"Empty", "it is empty"},
+        {"Huge", "it is larger than any preset file"},
+        {"Gone", "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        QelPresetProgram program{};
+        std::string error;
+        EXPECT_FALSE(findPreset(c.name, program, error));
+        EXPECT_NE(error.find(std::string("\"") + c.name + "\" (" + (userFolder / c.name).string() + ".qel) could not be read: " +
+                             c.reason),
+                  std::string::npos)
+            << error;
+    }
+}
+
+TEST_F(PresetRenderingTest, FoldersReachedAgainThroughLinksListTheirPresetsOnce)
+{
+    fs::create_directory(userFolder / "sub");
+    writeFile(userFolder / "sub" / "Sub Echo.qel", makePresetChunk(userProgram, QelChunkHostState{}));
+    fs::create_directory_symlink(".", userFolder / "loop");
+    fs::create_directory_symlink("sub", userFolder / "zz again");
+    std::ostringstream out, err;
+    listPresets(out, err);
+    const std::string text = out.str();
+    EXPECT_EQ(countOf(text, "    My Echo\n"), 1u) << text.substr(text.find("My presets"));
+    EXPECT_EQ(countOf(text, "    Sub Echo\n"), 2u) << "under All and under its folder";
+    EXPECT_EQ(countOf(text, "  loop\n"), 0u);
+    EXPECT_EQ(countOf(text, "  zz again\n"), 0u);
+    EXPECT_EQ(countOf(text, "  sub\n"), 1u);
+}
+
+TEST_F(PresetRenderingTest, ListingSaysWhenTheCutOffDropsFoldersOrPresets)
+{
+    for (int i = 0; i < 126; ++i)
+        fs::create_directory(userFolder / ("folder " + std::to_string(1000 + i)));
+    for (int i = 0; i < 513; ++i)
+        writeFile(userFolder / "folder 1000" / ("p" + std::to_string(i) + ".qel"), {});
+    std::ostringstream out, err;
+    listPresets(out, err);
+    const std::string notes = err.str();
+    EXPECT_NE(notes.find("only the first 125 of the 126 sub-folders of " + userFolder.string()), std::string::npos)
+        << notes;
+    EXPECT_NE(notes.find("only the first 512 of the 513 presets in " + (userFolder / "folder 1000").string()),
+              std::string::npos)
+        << notes;
+    EXPECT_NE(notes.find("\"All\" lists only the first 512 of the 513 user presets"), std::string::npos) << notes;
+
+    std::ostringstream quietOut, quiet;
+    fs::remove_all(userFolder / "folder 1000");
+    listPresets(quietOut, quiet);
+    EXPECT_EQ(quiet.str(), "") << "nothing is cut";
+}
+
+TEST(PresetListingTest, ListingCreatesNoFoldersAndWritesNoSettings)
+{
+    vt_test::TempHome home;
+    std::ostringstream out, err;
+    listPresets(out, err);
+    EXPECT_NE(out.str().find("My presets"), std::string::npos);
+    EXPECT_FALSE(fs::exists(home.root() / "Documents" / "Kelvorn"));
+    EXPECT_FALSE(fs::exists(home.store().storeFile()));
 }
 
 TEST(PresetOptionsTest, PresetOptionsAreTakenOutOfTheCommandLine)

@@ -1,11 +1,15 @@
-// Editor pictures: the product editor with a factory preset's values, headless, written as PNG files.
-#include "editor/QelVantorTavine_v2Editorr.h"
+// Editor pictures: the bundle's editor window (preset strip and product editor) with a factory preset's
+// values, headless through the real window layers, written as PNG files.
+#include "gui/controls/QelWebLink.h"
 #include "parameters/ParameterId.h"
 #include "presets/FactoryBank.h"
-#include "tools/editorshot/HeadlessEditorWindow.h"
+#include "presets/QelPresetManager.h"
+#include "tools/presetbardemo/DemoHome.h"
+#include "tools/presetbardemo/EditorSession.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -40,21 +44,25 @@ int usage()
 
 enum class Page { Extensions, Compact, About };
 
+using Kelvorn::presetbardemo::EditorSession;
+
+// The preset is chosen as the browser's "All" folder of the factory presets would choose it.
 bool render(int32_t preset, Page page, double zoom, const std::string& path)
 {
-    vt_test::HeadlessEditorWindow window;
-    window.loadFactoryPreset(preset);
-    window.values[kShowHideExtensions] = page == Page::Compact ? 0.0 : 1.0;
-    window.open(zoom);
-    QelVantorTavine_v2Editorr& editor = window.editor();
+    EditorSession window(zoom);
+    if (!window.ok() || window.manager() == nullptr)
+        return false;
+    window.manager()->location = {0, 0, 0};
+    window.manager()->selectEntry(preset);
+    window.edit(kShowHideExtensions, page == Page::Compact ? 0.0 : 1.0);
     if (page == Page::About)
-        window.performParameterEdit(kShowAboutPage, 1.0);
-    // One editor tick brings the read-out up (delay, tempo or note).
-    editor.onIdle();
+        window.edit(kShowAboutPage, 1.0);
     const bool written = window.writePng(path);
     std::printf("%s %s\n", written ? "wrote" : "could not write", path.c_str());
     return written;
 }
+
+void openNoLink(const char*) {}
 
 } // namespace
 
@@ -78,10 +86,12 @@ int main(int argc, char** argv)
     }
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    std::string presetName;
-    vt_test::HeadlessEditorWindow probe;
-    probe.loadFactoryPreset(preset, &presetName);
-    std::printf("factory preset %d \"%s\"\n", preset, presetName.c_str());
+    char presetName[kPresetNameSize] = {};
+    getFactoryPreset(preset, nullptr, presetName, nullptr);
+    std::printf("factory preset %d \"%s\"\n", preset, presetName);
+    // A picture never starts a browser, and neither reads nor changes the user's settings.
+    setWebLinkOpener(openNoLink);
+    Kelvorn::presetbardemo::DemoHome home;
     bool ok = true;
     for (const auto& [page, name] : {std::pair{Page::Extensions, "editor"}, std::pair{Page::Compact, "editor-compact"},
                                      std::pair{Page::About, "editor-about"}}) {

@@ -5,6 +5,7 @@
 #include "platform/guikit/Frame.h"
 #include "platform/guikit/HeadlessPlatformFrame.h"
 #include "plugin/QelVST3ControllerWrapper.h"
+#include "presets/QelPresetManager.h"
 
 namespace Kelvorn::presetbardemo {
 
@@ -14,11 +15,13 @@ void* const kParent = reinterpret_cast<void*>(uintptr_t{1});
 constexpr double kStripHeight = 52.0;
 } // namespace
 
-EditorSession::EditorSession()
+EditorSession::EditorSession(double zoom)
 {
     controller = new QelVST3ControllerWrapper();
     if (controller->initialize(nullptr) != Steinberg::kResultOk)
         return;
+    if (zoom != 1.0 && manager() != nullptr)
+        manager()->setZoom(zoom);
     view = new QelVST3EditorWrapper(controller, VSTGUIEditor::Backend::Headless);
     view->setFrame(&host);
     opened = view->attached(kParent, Steinberg::kPlatformTypeX11EmbedWindowID) == Steinberg::kResultOk &&
@@ -53,6 +56,12 @@ void EditorSession::click(double x, double y, int32_t buttons)
 void EditorSession::moveTo(double x, double y)
 {
     platform()->mouseMove(windowX(x), windowY(y));
+    tick();
+}
+
+void EditorSession::edit(int32_t id, double value)
+{
+    view->performParameterEdit(id, value);
     tick();
 }
 

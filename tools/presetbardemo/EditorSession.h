@@ -20,8 +20,9 @@ namespace presetbardemo {
 
 class EditorSession {
 public:
-    // false from ok() when the controller or the window could not be made.
-    EditorSession();
+    // false from ok() when the controller or the window could not be made. zoom: the stored zoom the
+    // window opens at, as after a user chose it in an earlier session (0.7 to 4.0).
+    explicit EditorSession(double zoom = 1.0);
     ~EditorSession();
     EditorSession(const EditorSession&) = delete;
     EditorSession& operator=(const EditorSession&) = delete;
@@ -32,6 +33,8 @@ public:
     // A left click (or the given buttons) at a point of the product area (y negative inside the strip).
     void click(double x, double y, int32_t buttons = 2);
     void moveTo(double x, double y);
+    // A user's edit through the window, as a control would send it.
+    void edit(int32_t id, double value);
     bool writePng(const std::string& path);
 
     QelPresetBarEditor& bar() const;

@@ -6,6 +6,7 @@
 #include "presets/QelPresetManager.h"
 #include "presetbar/PresetBarTags.h"
 #include "presetbar/QelPresetBarEditor.h"
+#include "tools/presetbardemo/DemoHome.h"
 #include "tools/presetbardemo/EditorSession.h"
 
 #include <cairo/cairo.h>
@@ -18,39 +19,16 @@
 
 namespace {
 
+using Kelvorn::presetbardemo::DemoHome;
 using Kelvorn::presetbardemo::EditorSession;
 
 constexpr double kProductWidth = 1192.0;
-namespace fs = std::filesystem;
 
 int usage()
 {
     std::fprintf(stderr, "usage: vt_presetbar_demo --browser OUT.png | --config OUT.png | --zoom-menu OUT.png\n");
     return 2;
 }
-
-// A private home with two user presets, so that My presets has something to show; removed at exit.
-class DemoHome {
-public:
-    DemoHome()
-    {
-        char pattern[] = "/tmp/vt-presetbar-demo-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        root = made != nullptr ? made : "";
-        if (root.empty())
-            return;
-        setenv("HOME", root.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (root / ".config").c_str(), 1);
-        fs::create_directories(root / "Documents");
-    }
-    ~DemoHome()
-    {
-        std::error_code error;
-        if (!root.empty())
-            fs::remove_all(root, error);
-    }
-    fs::path root;
-};
 
 // The browser on one tab, with a preset chosen so that the photo shows its designer.
 cairo_surface_t* renderBrowserTab(EditorSession& window, int32_t tab)

@@ -1,8 +1,10 @@
-// Whole audio files in memory through libsndfile; outputs appear complete or not at all.
+// Whole audio files in memory (short demo and test signals); outputs appear complete or not at all.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "tools/render/AudioStreams.h"
 
 namespace Kelvorn::Render {
 
@@ -13,14 +15,11 @@ struct AudioData {
     long long frames() const { return channels > 0 ? static_cast<long long>(samples.size()) / channels : 0; }
 };
 
-// False and a reason when the file cannot be read as audio.
+// False and a reason when the file cannot be read as audio or holds less than its header claims.
+// Memory grows with what the file really holds, never with what its header claims.
 bool readAudioFile(const std::string& path, AudioData& audio, std::string& error);
 
-// True when `path` names a format writeAudioFile knows (.wav, .flac, .aif, .aiff).
-bool isWritableAudioName(const std::string& path);
-
-// Writes 24-bit PCM in the format the extension names (.wav, .flac, .aif, .aiff) to a temporary file
-// beside `path`, then renames it over `path`: a failure leaves any earlier file at `path` untouched.
+// Writes 24-bit PCM in the format the extension names through AudioWriter.
 bool writeAudioFile(const std::string& path, const AudioData& audio, std::string& error);
 
 }  // namespace Kelvorn::Render

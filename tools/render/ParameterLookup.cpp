@@ -20,7 +20,9 @@ static bool findId(const std::string& name, uint32_t& id) {
     char* end = nullptr;
     const long number = std::strtol(name.c_str(), &end, 10);
     if (!name.empty() && end && *end == '\0') {
-        if (number < 0 || number > 0x7fffffff) return false;
+        // Only the effect's own parameters and the host's bypass reach it; any other id would be
+        // dropped by the processor without a word.
+        if (!((number >= 0 && number < kEffectParameterCount) || number == kHostBypass)) return false;
         id = static_cast<uint32_t>(number);
         return true;
     }

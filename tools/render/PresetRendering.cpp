@@ -16,6 +16,7 @@
 #include "presets/QelUserPresetFolder.h"
 #include "presets/QelUserPresetScan.h"
 #include "tools/host/ControllerHost.h"
+#include "tools/render/UserPresetReview.h"
 
 namespace Kelvorn::Render {
 
@@ -31,7 +32,7 @@ void buildTrees()
     if (gPresetTreesBuilt && gUserPresetFolder != makeUserPresetFolderPath())
         releasePresetTrees();
     if (!gPresetTreesBuilt)
-        initPresetTrees();
+        initPresetTrees(false);
     scanUserPresets();
 }
 
@@ -59,47 +60,67 @@ QelPresetProgram defaultProgram()
     return program;
 }
 
+enum class Lookup { notFound, loaded, unreadable };
+
 // Looks through one tree's folders; the My presets "All" folder (slot 0) lists every user preset.
-bool findInTree(int32_t tree, const std::string& name, QelPresetProgram& program)
+// The entry found is reported in *found.
+Lookup findInTree(int32_t tree, const std::string& name, QelPresetProgram& program, const QelPresetEntry** found)
 {
     const QelPresetTree* presetTree = getPresetTree(tree);
     if (presetTree == nullptr)
-        return false;
+        return Lookup::notFound;
     for (int32_t folder = 0; folder < presetTree->count; ++folder)
         for (int32_t entry = 0; entry < getPresetFolderSize(tree, folder); ++entry) {
-            const QelPresetEntry* found = getPresetEntry(tree, folder, entry);
-            if (found != nullptr && sameName(entryName(*found), name)) {
+            const QelPresetEntry* candidate = getPresetEntry(tree, folder, entry);
+            if (candidate != nullptr && sameName(entryName(*candidate), name)) {
+                *found = candidate;
                 program = defaultProgram();
-                return loadPresetEntry(tree, folder, entry, &program, true);
+                return loadPresetEntry(tree, folder, entry, &program, true) ? Lookup::loaded : Lookup::unreadable;
             }
         }
-    return false;
+    return Lookup::notFound;
 }
 
 } // namespace
 
-void listPresets(std::ostream& out)
+void listPresets(std::ostream& out, std::ostream& err)
 {
     buildTrees();
+    const UserFolderReview review = reviewUserFolders();
     for (int32_t tree = kApplicationTree; tree <= kMyPresetsTree; ++tree) {
         out << kTreeNames[tree] << "\n";
         const QelPresetTree* presetTree = getPresetTree(tree);
         for (int32_t folder = 0; presetTree != nullptr && folder < presetTree->count; ++folder) {
+            if (tree == kMyPresetsTree && review.skipped(folder))
+                continue;
             char folderName[64] = {};
             getPresetFolderName(tree, folder, folderName, sizeof folderName);
             out << "  " << folderName << "\n";
-            for (int32_t entry = 0; entry < getPresetFolderSize(tree, folder); ++entry)
-                if (const QelPresetEntry* found = getPresetEntry(tree, folder, entry))
+            for (int32_t entry = 0; entry < getPresetFolderSize(tree, folder); ++entry) {
+                const QelPresetEntry* found = getPresetEntry(tree, folder, entry);
+                if (found != nullptr && !(tree == kMyPresetsTree && review.skipped(found->folder)))
                     out << "    " << entryName(*found) << "\n";
+            }
         }
     }
+    for (const std::string& note : review.notes)
+        err << "vt-render: note: " << note << "\n";
 }
 
 bool findPreset(const std::string& name, QelPresetProgram& program, std::string& error)
 {
     buildTrees();
-    if (findInTree(kApplicationTree, name, program) || findInTree(kMyPresetsTree, name, program))
+    const QelPresetEntry* found = nullptr;
+    Lookup lookup = findInTree(kApplicationTree, name, program, &found);
+    if (lookup == Lookup::notFound)
+        lookup = findInTree(kMyPresetsTree, name, program, &found);
+    if (lookup == Lookup::loaded)
         return true;
+    if (lookup == Lookup::unreadable && found != nullptr) {
+        const std::string path = userPresetPath(*found);
+        error = "the user preset \"" + name + "\" (" + path + ") could not be read: " + whyUnreadable(path);
+        return false;
+    }
     error = "no factory or user preset is named \"" + name + "\" (see --list-presets)";
     return false;
 }

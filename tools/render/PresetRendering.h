@@ -18,12 +18,15 @@ class IComponent;
 namespace Kelvorn::Render {
 
 // The three preset trees (Application, Designer, My presets): tree, folder and preset names,
-// indented by level.
-void listPresets(std::ostream& out);
+// indented by level. A user sub-folder that is the user folder itself or one listed before it
+// (through a symbolic link) is left out with its presets. Notes on err say which folders the
+// plug-in's cut-off (125 sub-folders, 512 presets a folder) shortens. Creates and writes nothing.
+void listPresets(std::ostream& out, std::ostream& err);
 
 // A factory preset (name in any letter case) or a user preset (file name without ".qel") as the
 // preset manager loads it: the parameter defaults, then the preset's values of the ids stored in
-// presets. Factory presets are looked up first. False and a reason when none has that name.
+// presets. Factory presets are looked up first. False and a reason when none has that name, or
+// when the user preset of that name cannot be read (and why).
 bool findPreset(const std::string& name, QelPresetProgram& program, std::string& error);
 // A *.qel file (current or predecessor format) as the preset loader reads it. False and a reason
 // when the file gives no values.

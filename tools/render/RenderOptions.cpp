@@ -8,8 +8,10 @@ namespace Kelvorn::Render {
 
 const char* renderUsage() {
     return "usage: vt-render [options] INPUT OUTPUT\n"
-           "Renders an audio file (WAV, FLAC or AIFF) through the Vantor Tavine bundle at the file's sample rate.\n"
-           "  --set NAME=VALUE      parameter by name (\"Delay Time\") or id (15), normalised 0..1; repeatable\n"
+           "Renders an audio file (WAV, FLAC or AIFF, 44.1 to 384 kHz) through the Vantor Tavine bundle at the file's\n"
+           "sample rate.\n"
+           "  --set NAME=VALUE      effect parameter by name (\"Delay Time\") or id (0..37, 115 Bypass), normalised 0..1;\n"
+           "                        repeatable\n"
            "  --64                  64-bit processing (default 32-bit)\n"
            "  --block N             block size in samples, 1..8192 (default 512)\n"
            "  --tail SECONDS        seconds rendered after the input ends, 0..600 (default 0)\n"

@@ -6,6 +6,7 @@
 #include "gui/toolkit/QelVST3EditorWrapper.h"
 #include "platform/guikit/HeadlessPlatformFrame.h"
 #include "plugin/QelVST3ControllerWrapper.h"
+#include "presets/GlobalSettings.h"
 #include "tests/gui/toolkit/StandInProductEditor.h"
 #include "tests/plugin/ControllerTestSupport.h"
 #include "tools/host/PlugFrameHost.h"
@@ -21,6 +22,8 @@ protected:
 
     void SetUp() override
     {
+        // The zoom and hints the library read at load came from the real home: take the temporary one's.
+        readGuiGlobalSettings();
         Kelvorn::setProductEditorMaker(makeStandInProductEditor);
         controller = new Kelvorn::QelVST3ControllerWrapper();
         ASSERT_EQ(controller->initialize(nullptr), Steinberg::kResultOk);

@@ -6,6 +6,7 @@
 #include "gui/toolkit/QelVST3EditorWrapper.h"
 #include "platform/guikit/X11PlatformFrame.h"
 #include "plugin/QelVST3ControllerWrapper.h"
+#include "presets/GlobalSettings.h"
 #include "tests/gui/toolkit/StandInProductEditor.h"
 #include "tests/platform/guikit/XvfbServer.h"
 #include "tests/plugin/ControllerTestSupport.h"
@@ -41,6 +42,8 @@ protected:
         XMapWindow(control, parent);
         XSync(control, False);
 
+        // The zoom and hints the library read at load came from the real home: take the temporary one's.
+        readGuiGlobalSettings();
         Kelvorn::setProductEditorMaker(makeStandInProductEditor);
         controller = new Kelvorn::QelVST3ControllerWrapper();
         ASSERT_EQ(controller->initialize(nullptr), kResultOk);

@@ -1,5 +1,5 @@
 // The headless editor window: engine operations on a kit frame, edits recorded and echoed.
-#include "tools/editorshot/HeadlessEditorWindow.h"
+#include "tests/editor/HeadlessEditorWindow.h"
 
 #include "gui/toolkit/CQelBitmap.h"
 #include "gui/toolkit/CQelBitmapWrapper.h"
