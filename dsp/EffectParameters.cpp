@@ -203,9 +203,9 @@ bool QelVantorTavine_v2Effect::getOutputParameter(int32_t id, double* value)
         break;
     case kActivityOut:
         if (processCount != lastSeenCount) {
-            lastActivityTick = tickClock.nowMs();
+            lastActivityTick = nowMs();
             *value = 1.0;
-        } else if (Kelvorn::ticksSince(tickClock.nowMs(), lastActivityTick) <= 250) {
+        } else if (nowMs() - lastActivityTick <= 250) { // unsigned: holds across the wrap
             written = false;
         } else {
             *value = 1e-15;

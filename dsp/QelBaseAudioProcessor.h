@@ -12,6 +12,9 @@ public:
     // Null when the host gave no transport for this block. `filter` names the flag bits the caller
     // needs; callers still test `flags` themselves. Valid until the next call.
     virtual QelTimeInfo* getTimeInfo(int32_t filter) = 0;
+    // Milliseconds of a monotonic clock: 32 bits, wrapping, differences taken as unsigned 32-bit
+    // numbers. Read on the audio thread, so it never blocks.
+    virtual uint32_t getTickCount() = 0;
 };
 
 // What the host binding asks of the effect. Audio-thread calls: the process operations,

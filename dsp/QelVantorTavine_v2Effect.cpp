@@ -10,7 +10,7 @@
 
 using dspmath::kTwoPi;
 
-QelVantorTavine_v2Effect::QelVantorTavine_v2Effect(const Kelvorn::TickClock& clock) : tickClock(clock)
+QelVantorTavine_v2Effect::QelVantorTavine_v2Effect()
 {
     dac.useExpansionTable(&ExpansionTable::shared());
     setUpBlocks();
@@ -89,7 +89,7 @@ void QelVantorTavine_v2Effect::reset()
     updateDelayLength();
     processCount = 0;
     lastSeenCount = 1000001;
-    lastActivityTick = tickClock.nowMs();
+    lastActivityTick = nowMs();
 }
 
 void QelVantorTavine_v2Effect::applyDynamicsSettings()

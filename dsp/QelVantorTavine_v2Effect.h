@@ -22,14 +22,13 @@
 #include "dsp/VariableClock.h"
 #include "dsp/WideVectors.h"
 #include "parameters/ParameterCurves.h"
-#include "platform/os/TickClock.h"
 
 // Engine A runs "Clean" and "Legacy", engine B "Lims" and "Full"; both share the delay line, the
 // clock and the filters. All arithmetic is in double precision; nothing on the audio-thread path
-// allocates, locks or does I/O. The tick clock feeds the activity output; tests pass their own.
+// allocates, locks or does I/O. The host's tick count feeds the activity output.
 class QelVantorTavine_v2Effect : public QelBaseAudioProcessor {
 public:
-    explicit QelVantorTavine_v2Effect(const Kelvorn::TickClock& clock = Kelvorn::SystemTickClock::instance());
+    QelVantorTavine_v2Effect();
     ~QelVantorTavine_v2Effect() override = default;
 
     QelVantorTavine_v2Effect(const QelVantorTavine_v2Effect&) = delete;
@@ -63,7 +62,6 @@ public:
     // The engines' AVX2 form runs where the processor has it (see WideVectors.h); tests turn it off
     // to run the baseline form on any machine. Both give identical results.
     void useWideVectors(bool on) { wideVectors = on && processorHasWideVectors(); }
-    bool usesWideVectors() const { return wideVectors; }
 
     static constexpr int32_t kTimeInfoFilter = 0x400;
     static constexpr double kMinClockFactor = VariableClock::kMinFactor;
@@ -100,7 +98,8 @@ private:
     void clearRunningState();
     int32_t processingMode() const { return int32_t(3.0 * processingModeValue + 0.5); }
 
-    const Kelvorn::TickClock& tickClock;
+    // The host's tick count in milliseconds; 0 while no host is set.
+    uint32_t nowMs() const { return host != nullptr ? host->getTickCount() : 0; }
     bool wideVectors = processorHasWideVectors();
 
     // Rate and transport.

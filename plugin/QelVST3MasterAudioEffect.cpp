@@ -1,6 +1,8 @@
 // Transport of the current VST 3 block, offered to the effect as a QelTimeInfo.
 #include "plugin/QelVST3MasterAudioEffect.h"
 
+#include "platform/os/TickClock.h"
+
 namespace Kelvorn {
 
 using Steinberg::Vst::ProcessContext;
@@ -8,6 +10,8 @@ using Steinberg::Vst::ProcessContext;
 // The effect tests the host's own bits; keep our names in step with the SDK's.
 static_assert(QelTimeInfo::kProjectTimeMusicValid == ProcessContext::kProjectTimeMusicValid);
 static_assert(QelTimeInfo::kTempoValid == ProcessContext::kTempoValid);
+
+uint32_t QelVST3MasterAudioEffect::getTickCount() { return SystemTickClock::instance().nowMs(); }
 
 void QelVST3MasterAudioEffect::fillTimeInfo(const ProcessContext& c, QelTimeInfo& t)
 {

@@ -13,6 +13,8 @@ public:
     ~QelVST3MasterAudioEffect() override = default;
     // Null without a context; otherwise every field is refilled from it. The filter is ignored.
     QelTimeInfo* getTimeInfo(int32_t filter) override;
+    // The operating system's monotonic tick count.
+    uint32_t getTickCount() override;
     // Stores the pointer only; null is allowed.
     virtual void setProcessContext(const Steinberg::Vst::ProcessContext* processContext);
 

@@ -1,4 +1,4 @@
-// Test fixtures for the effect: a scripted host transport, a hand-driven tick clock, block runners.
+// Test fixtures for the effect: a scripted host transport and tick count, block runners.
 #pragma once
 
 #include <algorithm>
@@ -18,29 +18,25 @@ public:
         ++calls;
         return present ? &info : nullptr;
     }
+    // A hand-driven tick count, in milliseconds.
+    uint32_t getTickCount() override { return now; }
     bool present = false;
     QelTimeInfo info;
     int calls = 0;
-};
-
-class FakeTickClock : public Kelvorn::TickClock {
-public:
-    uint32_t nowMs() const override { return now; }
     uint32_t now = 1000;
 };
 
 // Processing modes as normalised values of id 1.
 inline constexpr double kClean = 0.0, kLegacy = 1.0 / 3.0, kLims = 2.0 / 3.0, kFull = 1.0;
 
-// An effect with a fake host and clock, and stereo double buffers to run blocks through.
+// An effect with a fake host, and stereo double buffers to run blocks through.
 struct EffectRig {
     FakeHost host;
-    FakeTickClock clock;
     std::unique_ptr<QelVantorTavine_v2Effect> effect;
 
     explicit EffectRig(double sampleRate = 44100.0)
     {
-        effect = std::make_unique<QelVantorTavine_v2Effect>(clock);
+        effect = std::make_unique<QelVantorTavine_v2Effect>();
         effect->host = &host;
         effect->setSampleRate(sampleRate);
         effect->reset();

@@ -31,8 +31,7 @@ TEST(Effect, SampleRateSetsLengthsTailAndIsClampedTo44100Through384000)
     for (const Case& c : {Case{22050.0, 44100.0, 423361, false}, Case{44100.0, 44100.0, 423361, true},
                           Case{384000.0, 384000.0, 3686401, true}, Case{500000.0, 384000.0, 3686401, false},
                           Case{kNaN, 44100.0, 423361, false}}) {
-        FakeTickClock clock;
-        QelVantorTavine_v2Effect effect(clock);
+        QelVantorTavine_v2Effect effect;
         EXPECT_EQ(effect.setSampleRateChecked(c.requested), c.inRange) << c.requested;
         EXPECT_EQ(effect.currentSampleRate(), c.used);
         EXPECT_EQ(effect.delayLineLength(), c.length);
@@ -136,23 +135,23 @@ TEST(Effect, OutputParametersAreClampedIntoTheirRange)
     EXPECT_FALSE(rig.effect->getOutputParameter(kTempoOut, nullptr));
 }
 
-TEST(Effect, ActivityOutputFollowsProcessCallsAndTheTickClock)
+TEST(Effect, ActivityOutputFollowsProcessCallsAndTheHostsTickCount)
 {
     EffectRig rig;
     bool written = false;
     rig.run(std::vector<double>(64, 0.0));
     EXPECT_EQ(output(*rig.effect, kActivityOut, &written), 1.0);
     EXPECT_TRUE(written);
-    rig.clock.now += 250;
+    rig.host.now += 250;
     output(*rig.effect, kActivityOut, &written);
     EXPECT_FALSE(written) << "no process call, within 250 ms";
-    rig.clock.now += 1;
+    rig.host.now += 1;
     EXPECT_EQ(output(*rig.effect, kActivityOut, &written), 1e-15);
     EXPECT_TRUE(written);
-    rig.clock.now = 0xFFFFFFF0u; // the tick count wraps
+    rig.host.now = 0xFFFFFFF0u; // the tick count wraps
     rig.run(std::vector<double>(64, 0.0));
     EXPECT_EQ(output(*rig.effect, kActivityOut, &written), 1.0);
-    rig.clock.now = 0x00000010u;
+    rig.host.now = 0x00000010u;
     output(*rig.effect, kActivityOut, &written);
     EXPECT_FALSE(written) << "32 ms across the wrap";
 }

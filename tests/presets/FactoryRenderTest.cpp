@@ -23,6 +23,7 @@ public:
         info.flags = QelTimeInfo::kTempoValid | QelTimeInfo::kProjectTimeMusicValid;
         return &info;
     }
+    uint32_t getTickCount() override { return 0; }
     QelTimeInfo info;
 };
 
