@@ -6,13 +6,3 @@ function(vt_add_test)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "VT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
-
-# Folders shared by several concerns keep one CMake fragment per concern (`<concern>.cmake`), so each
-# concern adds its own targets without editing a shared list.
-macro(vt_include_fragments)
-  file(GLOB _vt_fragments CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cmake)
-  list(SORT _vt_fragments)
-  foreach(_vt_fragment IN LISTS _vt_fragments)
-    include(${_vt_fragment})
-  endforeach()
-endmacro()

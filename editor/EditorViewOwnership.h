@@ -28,8 +28,6 @@ public:
     // Called while the frame still exists: afterwards the tree holds everything and the record is empty.
     void handOver(QelMasterGraphicalEngine* engine);
 
-    size_t containerCount() const { return containers.size(); }
-    size_t controlCount() const { return controls.size(); }
 
 private:
     struct OwnedContainer {

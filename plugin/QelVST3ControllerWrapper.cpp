@@ -2,12 +2,12 @@
 #include "plugin/QelVST3ControllerWrapper.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 
 #include "parameters/ParameterTable.h"
 #include "platform/vst3/HostCallGuard.h"
+#include "platform/vst3/StateStream.h"
 #include "plugin/QelParameterChangeListener.h"
 #include "plugin/QelVST3ParameterWrapper.h"
 #include "plugin/QelVST3UnitParameter.h"
@@ -25,20 +25,6 @@ using namespace Steinberg;
 namespace {
 
 constexpr int32_t kEditorListCapacity = 10;
-
-// One little-endian double of the processor state; false when the stream has fewer than 8 bytes.
-bool readStateDouble(IBStream* stream, double* value)
-{
-    uint8_t bytes[8] = {};
-    int32 read = 0;
-    if (stream->read(bytes, sizeof(bytes), &read) != kResultOk || read != static_cast<int32>(sizeof(bytes)))
-        return false;
-    uint64_t bits = 0;
-    for (int b = 0; b < 8; ++b)
-        bits |= static_cast<uint64_t>(bytes[b]) << (8 * b);
-    *value = std::bit_cast<double>(bits);
-    return true;
-}
 
 bool inUnitRange(double value)
 {
@@ -243,9 +229,9 @@ tresult QelVST3ControllerWrapper::readComponentState(IBStream* stream)
     // -1.0 marks a value the processor never received; a failed read skips only that id.
     double value = 0.0;
     for (int32_t id = 0; id < kEffectParameterCount; ++id)
-        if (readStateDouble(stream, &value) && inUnitRange(value))
+        if (readDoubleLE(*stream, value) && inUnitRange(value))
             routeParameterChange(id, value);
-    if (readStateDouble(stream, &value) && inUnitRange(value))
+    if (readDoubleLE(*stream, value) && inUnitRange(value))
         routeParameterChange(kHostBypass, value);
     routeParameterChange(kEndLoad, 1.0);
     return kResultOk;

@@ -20,7 +20,6 @@ inline const Steinberg::FUID kQelControllerClassId(0x2D8CAE5C, 0x671A4C77, 0x87D
 class QelVST3EffectWrapper : public AudioEffect {
 public:
     static constexpr int kCachedParameters = 38;  // ids 0..37, the processor state
-    static constexpr int kStateBytes = (kCachedParameters + 1) * 8;
     static constexpr int kTableSize = 24;
 
     // Takes ownership of the effect (never null) and becomes its host.

@@ -63,10 +63,7 @@ public:
     // State the tests and tools read.
     QelFrame* getQelFrame() const;
     guikit::ViewContainer* getContent() const { return content; }
-    bool isMouseInFrame() const { return mouseInFrame; }
     bool isPopupOpen() const { return popupOpen; }
-    const QelPoint& getRawMousePosition() const { return mousePosition; }
-    const QelRect& getEditorRect() const { return editorRect; }
     double getMouseScale() const { return mouseScale; }
     int32_t getHintsState() const { return hintsState; }
 

@@ -20,8 +20,6 @@ public:
 
     // False when max is smaller than min on either axis; an open window is brought into the limits.
     virtual bool setSizeLimits(const QelPoint& min, const QelPoint& max);
-    const QelPoint& getMinSize() const { return minSize; }
-    const QelPoint& getMaxSize() const { return maxSize; }
 
     // VSTGUIEditor
     bool open(void* parent, const char* platformType) override;

@@ -11,7 +11,6 @@ UserMessageSink* gSink = nullptr;
 
 void setUserMessageSink(UserMessageSink* sink) { gSink = sink; }
 
-UserMessageSink* getUserMessageSink() { return gSink; }
 
 void showUserMessage(const std::string& caption, const std::string& text)
 {

@@ -15,7 +15,6 @@ public:
 // Installs the process-wide sink (UI thread only); null returns to the standard error stream.
 // The sink is not owned: whoever installs it removes it before destroying it.
 void setUserMessageSink(UserMessageSink* sink);
-UserMessageSink* getUserMessageSink();
 
 // Shows the message through the installed sink, or writes "caption: text" to the standard error stream.
 void showUserMessage(const std::string& caption, const std::string& text);

@@ -39,7 +39,6 @@ public:
     bool start(Steinberg::Linux::IRunLoop* loop, Steinberg::uint64 milliseconds, std::function<void()> onTick);
     // Unregisters and forgets the callback.
     void stop();
-    Steinberg::uint64 getInterval() const { return interval; }
 
     void PLUGIN_API onTimer() override;
     Steinberg::tresult PLUGIN_API queryInterface(const Steinberg::TUID iid, void** obj) override;

@@ -42,18 +42,14 @@ public:
 
     // The editor timer's interval in milliseconds; applied at once when it runs.
     void setIdleRate(Steinberg::int32 milliseconds);
-    Steinberg::int32 getIdleRate() const { return idleRate; }
     guikit::Frame* getFrame() const { return frame; }
-    Backend getBackend() const { return backend; }
     // The open frame's headless backend (tests and picture tools drive it), else null.
     guikit::HeadlessPlatformFrame* getHeadlessPlatform() const { return headless; }
     // The open frame's X11 backend, else null.
     guikit::X11PlatformFrame* getX11Platform() const { return x11; }
     // The host's run loop, asked from its plug frame; null before setFrame or when the host has none.
     Steinberg::Linux::IRunLoop* getRunLoop() const { return runLoop; }
-    Steinberg::IPlugFrame* getPlugFrame() const { return plugFrame; }
     bool isTimerRunning() const { return timer && timer->isRunning(); }
-    bool isEventHandlerRunning() const { return eventHandler && eventHandler->isRunning(); }
     // Asks the host, through its plug frame, to give the view this size; false without a plug frame.
     bool requestResize(Steinberg::int32 width, Steinberg::int32 height);
 
