@@ -10,7 +10,7 @@ packages=(
   libcairo2-dev libfontconfig-dev libx11-dev libxext-dev libxtst-dev xvfb x11-apps
   zenity xdg-utils
   fonts-liberation2 fonts-comic-neue
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format-14
   locales
 )
 

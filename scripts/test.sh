@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything under AddressSanitizer + UndefinedBehaviorSanitizer (warnings as errors) and runs all tests.
+# Checks the format, builds everything under AddressSanitizer + UndefinedBehaviorSanitizer (warnings as errors) and runs all tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+# The house style first: a file off the format fails the run before anything builds.
+bash scripts/check-format.sh
 build=build/asan
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVT_SANITIZE=ON -DVT_BUILD_TESTS=ON > /dev/null
 cmake --build "$build"

@@ -23,7 +23,7 @@ bool isSkipped(const std::string& relative, const std::vector<std::string>& skip
     if (top.rfind("build", 0) == 0 || top == "out" || top.rfind('.', 0) == 0)
         return true;
     return std::any_of(skip.begin(), skip.end(), [&](const std::string& folder) {
-        return relative.compare(0, folder.size() + 1, folder + "/") == 0;
+        return relative == folder || relative.compare(0, folder.size() + 1, folder + "/") == 0;
     });
 }
 
@@ -34,12 +34,16 @@ ScanResult scanIncludes(const std::filesystem::path& root, const std::vector<std
     static const std::regex includeLine(R"re(^\s*#\s*include\s*"([^"]+)")re");
     ScanResult result;
     const auto& table = allowedIncludes();
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file() || !isSource(entry.path()))
+    for (auto it = std::filesystem::recursive_directory_iterator(root); it != std::filesystem::end(it); ++it) {
+        const std::string relative = it->path().lexically_relative(root).generic_string();
+        if (isSkipped(relative, skip)) {
+            if (it->is_directory())
+                it.disable_recursion_pending();
             continue;
-        const std::string relative = entry.path().lexically_relative(root).generic_string();
-        if (isSkipped(relative, skip))
+        }
+        if (!it->is_regular_file() || !isSource(it->path()))
             continue;
+        const auto& entry = *it;
         ++result.filesRead;
         const std::string from = folderOf(relative);
         if (from.empty()) {
