@@ -2,6 +2,7 @@
 // one list that declares, defines and finds the holders. X(id) is applied to each id.
 #pragma once
 
+// clang-format off
 // Side-chain slider: handle, background.
 #define QEL_SIDECHAIN_BITMAP_IDS(X) \
     X(99990) X(99991)
@@ -18,3 +19,4 @@
     X(12170) X(12171) X(12400)
 
 #define QEL_GUI_BITMAP_IDS(X) QEL_SIDECHAIN_BITMAP_IDS(X) QEL_DESIGNER_PHOTO_BITMAP_IDS(X) QEL_EDITOR_BITMAP_IDS(X)
+// clang-format on
