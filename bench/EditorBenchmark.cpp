@@ -62,8 +62,8 @@ public:
     Host::PlugFrameHost host;
 };
 
-// First, before any other benchmark has decoded the images. Resident memory: what the first open editor adds (it decodes the images, which stay for the process),
-// and the growth over 20 further open/close cycles.
+// First, before any other benchmark has decoded the images. Resident memory: what the first open editor adds (it
+// decodes the images, which stay for the process), and the growth over 20 further open/close cycles.
 void BM_OpenCloseCycles(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -120,7 +120,6 @@ void BM_FullRedraw(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FullRedraw)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
-
 
 } // namespace
 

@@ -39,8 +39,7 @@ std::unique_ptr<QelVantorTavine_v2Effect> makeEffect(int64_t mode, double sample
 }
 
 // One block of stereo noise in both sample widths.
-template <typename Sample>
-struct NoiseBlock {
+template <typename Sample> struct NoiseBlock {
     NoiseBlock()
     {
         uint32_t seed = 1;
@@ -74,8 +73,7 @@ void report(benchmark::State& state, double cpuSeconds, double frames, double sa
     state.counters["core_percent"] = nsPerFrame * sampleRate * 1e-9 * 100.0;
 }
 
-template <typename Sample>
-void run(benchmark::State& state)
+template <typename Sample> void run(benchmark::State& state)
 {
     const double sampleRate = double(state.range(1));
     auto effect = makeEffect(state.range(0), sampleRate);

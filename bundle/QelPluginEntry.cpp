@@ -18,17 +18,21 @@ const bool gEditorViewInstalled = (Kelvorn::setEditorViewFactory(Kelvorn::create
 // The module's own reference; each GetPluginFactory caller gets one more.
 Kelvorn::PluginFactory* gFactory = nullptr;
 
-void releaseFactory() {
-    if (gFactory) gFactory->release();
+void releaseFactory()
+{
+    if (gFactory)
+        gFactory->release();
     gFactory = nullptr;
 }
 
-FUnknown* createProcessor(void* /*context*/) {
+FUnknown* createProcessor(void* /*context*/)
+{
     auto* wrapper = new Kelvorn::QelVST3EffectWrapper(new QelVantorTavine_v2Effect());
     return static_cast<Vst::IAudioProcessor*>(wrapper);
 }
 
-Kelvorn::PluginFactory* buildFactory() {
+Kelvorn::PluginFactory* buildFactory()
+{
     const PFactoryInfo info("Kelvorn", "https://kelvorn.example", "mailto:support@kelvorn.example",
                             PFactoryInfo::kUnicode);
     auto* factory = new Kelvorn::PluginFactory(info);
@@ -44,9 +48,10 @@ Kelvorn::PluginFactory* buildFactory() {
     return factory;
 }
 
-}  // namespace
+} // namespace
 
-extern "C" SMTG_EXPORT_SYMBOL IPluginFactory* PLUGIN_API GetPluginFactory() {
+extern "C" SMTG_EXPORT_SYMBOL IPluginFactory* PLUGIN_API GetPluginFactory()
+{
     if (!gFactory) {
         gFactory = buildFactory();
         Kelvorn::setModuleExitHandler(releaseFactory);

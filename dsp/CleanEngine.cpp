@@ -17,7 +17,7 @@ constexpr double kEnvelopeOffset = 0.2, kInvertedEnvelopeOffset = 0.5;
 
 template <typename Sample>
 __attribute__((always_inline)) inline void QelVantorTavine_v2Effect::cleanEngineLoop(Sample** inputs, Sample** outputs,
-                                                                              int32_t numSamples)
+                                                                                     int32_t numSamples)
 {
     using dspmath::Stereo, dspmath::stereo, dspmath::flush, engine::kGuard;
     const Channels<Sample> ch(inputs, outputs);
@@ -97,7 +97,8 @@ __attribute__((always_inline)) inline void QelVantorTavine_v2Effect::cleanEngine
         const double mon = v.sideChainMonitor;
         const double wetScale = wetSign * mixGains.wet() * (1.0 - v.bypass);
         const Stereo out =
-            ((wet * wetScale + mixGains.dry() * tap) * v.process + main * (1.0 - v.process)) * (1.0 - mon) + mon * mixed;
+            ((wet * wetScale + mixGains.dry() * tap) * v.process + main * (1.0 - v.process)) * (1.0 - mon) +
+            mon * mixed;
         ch.write(i, out[0], out[1]);
     }
     smoothers.store(v);

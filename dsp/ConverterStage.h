@@ -51,7 +51,10 @@ inline constexpr double kTopLevel = 16383.0;
 inline constexpr double kCompressExponent = 0.774758;
 inline constexpr double kOutputScale = 0.7071; // the D/A side's gain at unity level scale
 
-inline double signOf(double x) { return x < 0.0 ? -1.0 : 1.0; }
+inline double signOf(double x)
+{
+    return x < 0.0 ? -1.0 : 1.0;
+}
 // +-1.0 as the scalar form: 1.0 with the sign bit of (x < 0).
 inline dspmath::Stereo signOf(dspmath::Stereo x)
 {

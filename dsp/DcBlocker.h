@@ -12,10 +12,7 @@ public:
     // The effect passes its own rate (44100..384000 Hz); clears the histories.
     void setup(double sampleRate);
     void reset() { history = {}; }
-    dspmath::Stereo process(dspmath::Stereo x)
-    {
-        return dspmath::tickBiquad(coefficients, history, x, kGuard);
-    }
+    dspmath::Stereo process(dspmath::Stereo x) { return dspmath::tickBiquad(coefficients, history, x, kGuard); }
 
 private:
     static constexpr double kGuard = 1e-26;

@@ -11,8 +11,14 @@ class ScopedDenormalFlush {
 public:
 #if defined(__SSE__) || defined(__x86_64__)
     // MXCSR bits: FTZ (0x8000) and DAZ (0x0040).
-    ScopedDenormalFlush() : saved(_mm_getcsr()) { _mm_setcsr(saved | 0x8040u); }
-    ~ScopedDenormalFlush() { _mm_setcsr(saved); }
+    ScopedDenormalFlush() : saved(_mm_getcsr())
+    {
+        _mm_setcsr(saved | 0x8040u);
+    }
+    ~ScopedDenormalFlush()
+    {
+        _mm_setcsr(saved);
+    }
 
 private:
     unsigned int saved;

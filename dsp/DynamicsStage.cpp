@@ -7,7 +7,10 @@
 namespace {
 
 // One-pole step reaching 1 - 1/e of the way in about `samples` / 6.283 samples.
-double coef(double samples) { return 1.0 - std::exp(-6.283 / samples); }
+double coef(double samples)
+{
+    return 1.0 - std::exp(-6.283 / samples);
+}
 
 } // namespace
 

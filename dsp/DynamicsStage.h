@@ -36,8 +36,8 @@ public:
     void limiterGain();                    // gain from the envelope
     dspmath::Stereo finishLimiter();       // the limited saturated input; detector and meter
 
-    void prepareBandGain();                                // settings, peak hold and gain
-    dspmath::Stereo applyBandGain(dspmath::Stereo in);     // gain, detector and meter
+    void prepareBandGain();                            // settings, peak hold and gain
+    dspmath::Stereo applyBandGain(dspmath::Stereo in); // gain, detector and meter
 
     // The gain in force per channel, as the meters show it (1.0 = no reduction).
     dspmath::Stereo meter() const { return meterState; }
@@ -164,8 +164,8 @@ inline void DynamicsStage::prepareBandGain()
     const Stereo d = stereomath::abs(driveSmoothed * detector * 10.0 * levelSmoothed * 0.7071);
 
     // The three coefficients only change with the settings; computed again when one has changed.
-    if (bandSeconds != coefBandSeconds || attackSeconds != coefAttackSeconds || releaseSeconds != coefReleaseSeconds
-        || sampleRate != coefSampleRate) {
+    if (bandSeconds != coefBandSeconds || attackSeconds != coefAttackSeconds || releaseSeconds != coefReleaseSeconds ||
+        sampleRate != coefSampleRate) {
         coefBandSeconds = bandSeconds;
         coefAttackSeconds = attackSeconds;
         coefReleaseSeconds = releaseSeconds;

@@ -10,9 +10,15 @@
 namespace {
 
 // On when floor(2v) + 0.5, in single precision and truncated, reaches 1: v >= 0.5.
-bool isOn(double v) { return int32_t(float(std::floor(2.0 * v)) + 0.5f) >= 1; }
+bool isOn(double v)
+{
+    return int32_t(float(std::floor(2.0 * v)) + 0.5f) >= 1;
+}
 
-int32_t rounded(double v) { return int32_t(v + 0.5); }
+int32_t rounded(double v)
+{
+    return int32_t(v + 0.5);
+}
 
 // Note rows come from round(59 v); the clamp keeps any value inside the 60-row tables.
 const QelNoteRow& noteRow(const QelNoteTable& table, double v)
@@ -60,19 +66,58 @@ void QelVantorTavine_v2Effect::setParameter(int32_t id, double value)
         processingModeValue = v;
         dryFromFullTap = processingMode() == 3;
         break;
-    case kSensitivity: sensitivityValue = v; applyGlobal(); break;
-    case kReferenceLevel: referenceLevelValue = v; applyGlobal(); break;
-    case kInput: inputValue = v; applyGlobal(); break;
-    case kOutput: outputValue = v; applyGlobal(); break;
-    case kMix: mixValue = v; applyGlobal(); break;
-    case kBypass: bypassValue = v; applyGlobal(); break;
-    case kGlobal: globalMode = rounded(v) != 0; applyGlobal(); break;
-    case kGlobalSensitivity: globalSensitivityValue = v; applyGlobal(); break;
-    case kGlobalReferenceLevel: globalReferenceLevelValue = v; applyGlobal(); break;
-    case kGlobalInput: globalInputValue = v; applyGlobal(); break;
-    case kGlobalOutput: globalOutputValue = v; applyGlobal(); break;
-    case kGlobalMix: globalMixValue = v; applyGlobal(); break;
-    case kGlobalBypass: globalBypassValue = v; applyGlobal(); break;
+    case kSensitivity:
+        sensitivityValue = v;
+        applyGlobal();
+        break;
+    case kReferenceLevel:
+        referenceLevelValue = v;
+        applyGlobal();
+        break;
+    case kInput:
+        inputValue = v;
+        applyGlobal();
+        break;
+    case kOutput:
+        outputValue = v;
+        applyGlobal();
+        break;
+    case kMix:
+        mixValue = v;
+        applyGlobal();
+        break;
+    case kBypass:
+        bypassValue = v;
+        applyGlobal();
+        break;
+    case kGlobal:
+        globalMode = rounded(v) != 0;
+        applyGlobal();
+        break;
+    case kGlobalSensitivity:
+        globalSensitivityValue = v;
+        applyGlobal();
+        break;
+    case kGlobalReferenceLevel:
+        globalReferenceLevelValue = v;
+        applyGlobal();
+        break;
+    case kGlobalInput:
+        globalInputValue = v;
+        applyGlobal();
+        break;
+    case kGlobalOutput:
+        globalOutputValue = v;
+        applyGlobal();
+        break;
+    case kGlobalMix:
+        globalMixValue = v;
+        applyGlobal();
+        break;
+    case kGlobalBypass:
+        globalBypassValue = v;
+        applyGlobal();
+        break;
     case kDelayTime:
         // Dropped, not deferred, while Inf Repeat holds the line.
         if (infRepeatOn)
@@ -107,9 +152,7 @@ void QelVantorTavine_v2Effect::setParameter(int32_t id, double value)
         delayInvertOn = isOn(v);
         delaySign = delayInvertOn ? -1.0 : 1.0;
         break;
-    case kDirectionMode:
-        delayLine.setDirection(rounded(3.0 * v));
-        break;
+    case kDirectionMode: delayLine.setDirection(rounded(3.0 * v)); break;
     case kFeedback: targets.feedback = v; break;
     case kFeedbackInvert:
         feedbackInvertOn = isOn(v);
@@ -133,9 +176,7 @@ void QelVantorTavine_v2Effect::setParameter(int32_t id, double value)
         setParameter(kManualVco, manualVcoValue);
         break;
     case kEnvInvert: envInvertOn = rounded(v) != 0; break;
-    case kWaveform:
-        lfo.setWaveform(v, isOn(v));
-        break;
+    case kWaveform: lfo.setWaveform(v, isOn(v)); break;
     case kLfoRate: {
         lfoRateValue = v;
         lfo.setRateHz(curves::lfoRateHz<float>(v));

@@ -6,7 +6,7 @@
 #include "parameters/ParameterCurves.h"
 
 QelVantorTavine_v2Effect::BlockSetup QelVantorTavine_v2Effect::prepareBlock(bool sideChainPresentNow,
-                                                                              int32_t numSamples)
+                                                                            int32_t numSamples)
 {
     BlockSetup block;
     sideChainPresent = sideChainPresentNow ? 1.0 : 0.0;
@@ -26,7 +26,8 @@ QelVantorTavine_v2Effect::BlockSetup QelVantorTavine_v2Effect::prepareBlock(bool
         tempo = curves::clampTempo(t);
         if (tempo != before && clockMode)
             updateNoteDelay();
-        positionValid = (info->flags & QelTimeInfo::kProjectTimeMusicValid) != 0 && std::isfinite(info->musicalPosition);
+        positionValid =
+            (info->flags & QelTimeInfo::kProjectTimeMusicValid) != 0 && std::isfinite(info->musicalPosition);
     }
     const double clockFactor = clock.factor();
     const double advance = tempo * numSamples / (sampleRate * 60.0 * clockFactor);

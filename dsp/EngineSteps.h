@@ -8,13 +8,11 @@
 
 // The host's channel table with the fallbacks: a missing main right reads main left, a missing
 // output right writes to output left, a missing side chain reads the main input.
-template <typename Sample>
-struct QelVantorTavine_v2Effect::Channels {
+template <typename Sample> struct QelVantorTavine_v2Effect::Channels {
     Channels(Sample** inputs, Sample** outputs)
         : mainL(inputs[0]), mainR(inputs[1] ? inputs[1] : inputs[0]), sideL(inputs[2]),
           sideR(inputs[3] ? inputs[3] : inputs[2]), outL(outputs[0]), outR(outputs[1] ? outputs[1] : outputs[0])
-    {
-    }
+    {}
 
     bool hasSideChain() const { return sideL != nullptr; }
     // A non-finite sample counts as silence where it is read, so it never reaches a filter state.
@@ -65,8 +63,7 @@ using dspmath::Stereo;
 
 // One sample on the beat grid: the delay lamp, and at a delay-period boundary a pending freeze
 // engages (a released one clears its lamp).
-template <typename State, typename Block>
-inline void stepDelayPeriod(State& s, Block& block, bool infRepeatOn)
+template <typename State, typename Block> inline void stepDelayPeriod(State& s, Block& block, bool infRepeatOn)
 {
     block.counter += 1;
     s.blinkPulse = block.counter < block.blinkLength ? 1.0 : dspmath::flush(s.blinkPulse * kBlinkDecay, kGuard);
@@ -93,8 +90,7 @@ inline Stereo sideChainMix(Stereo x, Stereo side, double amount, Stereo& level)
     return mixed;
 }
 
-template <typename State>
-inline void meterInput(State& s, double peak)
+template <typename State> inline void meterInput(State& s, double peak)
 {
     if (s.inputPeakRead) {
         s.inputPeakRead = false;
@@ -103,6 +99,9 @@ inline void meterInput(State& s, double peak)
     s.inputPeak = std::max(s.inputPeak, peak);
 }
 
-inline Stereo finiteOrZero(Stereo x) { return Stereo{dspmath::finiteOrZero(x[0]), dspmath::finiteOrZero(x[1])}; }
+inline Stereo finiteOrZero(Stereo x)
+{
+    return Stereo{dspmath::finiteOrZero(x[0]), dspmath::finiteOrZero(x[1])};
+}
 
 } // namespace engine

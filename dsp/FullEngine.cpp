@@ -34,7 +34,7 @@ double softClip(double m)
 
 template <typename Sample>
 __attribute__((always_inline)) inline void QelVantorTavine_v2Effect::fullEngineLoop(Sample** inputs, Sample** outputs,
-                                                                              int32_t numSamples)
+                                                                                    int32_t numSamples)
 {
     using dspmath::Stereo, dspmath::stereo, dspmath::flush, engine::kGuard;
     const Channels<Sample> ch(inputs, outputs);
@@ -115,9 +115,9 @@ __attribute__((always_inline)) inline void QelVantorTavine_v2Effect::fullEngineL
         const double mon = v.sideChainMonitor;
         const double wetScale = wetSign * mixGains.wet() * (1.0 - v.bypass);
         const double dryMix = 1.0 - v.process;
-        const Stereo out = ((o * wetScale + mixGains.dry() * tap) * v.process + main * kInputBoost * dryMix) * kOutputTrim
-                               * (1.0 - mon)
-                           + mon * mixed;
+        const Stereo out = ((o * wetScale + mixGains.dry() * tap) * v.process + main * kInputBoost * dryMix) *
+                               kOutputTrim * (1.0 - mon) +
+                           mon * mixed;
         ch.write(i, out[0], out[1]);
         limiterStage.finishLimiter();
     }

@@ -80,8 +80,10 @@ private:
     // The sample loops, compiled into both forms of each engine.
     template <typename Sample> inline void cleanEngineLoop(Sample** inputs, Sample** outputs, int32_t numSamples);
     template <typename Sample> inline void fullEngineLoop(Sample** inputs, Sample** outputs, int32_t numSamples);
-    template <typename Sample> VT_WIDE_VECTORS void cleanEngineWide(Sample** inputs, Sample** outputs, int32_t numSamples);
-    template <typename Sample> VT_WIDE_VECTORS void fullEngineWide(Sample** inputs, Sample** outputs, int32_t numSamples);
+    template <typename Sample>
+    VT_WIDE_VECTORS void cleanEngineWide(Sample** inputs, Sample** outputs, int32_t numSamples);
+    template <typename Sample>
+    VT_WIDE_VECTORS void fullEngineWide(Sample** inputs, Sample** outputs, int32_t numSamples);
     template <typename Sample> void processBypassed(Sample** inputs, Sample** outputs, int32_t numSamples);
 
     // Block start and end both engines share (EngineBlock.cpp).
@@ -141,12 +143,12 @@ private:
 
     // Scalar state the sample loops carry from sample to sample; they copy it into a local.
     struct LoopState {
-        dspmath::Stereo feedback{};   // what the loop adds to the next input
-        dspmath::Stereo tap{};        // input after the input gain
-        dspmath::Stereo tapFull{};    // engine B's copy of it
+        dspmath::Stereo feedback{}; // what the loop adds to the next input
+        dspmath::Stereo tap{};      // input after the input gain
+        dspmath::Stereo tapFull{};  // engine B's copy of it
         dspmath::Stereo sideChainLevel{};
-        double envelopeA = 0.0;       // engine A's envelope one-pole
-        double infFade = 0.001;       // Inf Repeat cross-fade, rising to 1
+        double envelopeA = 0.0; // engine A's envelope one-pole
+        double infFade = 0.001; // Inf Repeat cross-fade, rising to 1
         bool infHold = false, infEngaged = false;
         double blinkPulse = 0.0, blinkPeak = 0.0;
         double inputPeak = 0.0;

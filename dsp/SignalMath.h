@@ -13,11 +13,16 @@ inline constexpr double kTwoPi = 6.283185307179586;
 // Adding and subtracting a tiny constant turns a denormal state into an exact 0. Most states use
 // `denormalGuard`; some keep their own larger constant (1e-26 or 1e-25), fixed per state.
 inline constexpr double denormalGuard = 1e-28;
-inline double flush(double value, double guard) { return (value + guard) - guard; }
+inline double flush(double value, double guard)
+{
+    return (value + guard) - guard;
+}
 
 // A non-finite sample from outside counts as silence, so it never reaches a recursive state.
-inline double finiteOrZero(double value) { return std::isfinite(value) ? value : 0.0; }
-
+inline double finiteOrZero(double value)
+{
+    return std::isfinite(value) ? value : 0.0;
+}
 
 // The Taylor polynomial of e^r to degree 12 in Estrin's form: independent pairs joined by r^2,
 // r^4 and r^8, so its latency is 4 multiply-add steps instead of Horner's 12 (the per-sample loops
@@ -187,8 +192,14 @@ inline double tickBiquad(const BiquadCoefficients& c, BiquadHistory& h, double x
 // scalar channels, so the results are identical, at half the instructions.
 using Stereo = double __attribute__((vector_size(16)));
 
-inline Stereo stereo(double left, double right) { return Stereo{left, right}; }
-inline Stereo flush(Stereo value, double guard) { return (value + guard) - guard; }
+inline Stereo stereo(double left, double right)
+{
+    return Stereo{left, right};
+}
+inline Stereo flush(Stereo value, double guard)
+{
+    return (value + guard) - guard;
+}
 
 // Two previous inputs and outputs of both channels.
 struct StereoBiquadHistory {
@@ -238,8 +249,8 @@ inline BiquadCoefficients lowPass(double w, double q)
 // or a left/right pair (Stereo).
 template <typename T> inline T catmullRom(T p0, T p1, T p2, T p3, double x)
 {
-    return 0.5 * (2.0 * p1 + (p2 - p0) * x + (2.0 * p0 - 5.0 * p1 + 4.0 * p2 - p3) * x * x
-                  + (3.0 * p1 - 3.0 * p2 + p3 - p0) * x * x * x);
+    return 0.5 * (2.0 * p1 + (p2 - p0) * x + (2.0 * p0 - 5.0 * p1 + 4.0 * p2 - p3) * x * x +
+                  (3.0 * p1 - 3.0 * p2 + p3 - p0) * x * x * x);
 }
 
 } // namespace dspmath

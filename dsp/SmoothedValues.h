@@ -11,11 +11,11 @@ struct SmoothedSet {
     double outputGain = 1.0;
     double feedback = 0.0;
     double mix = 0.5;
-    double process = 1.0;          // 1 processing, 0 passing the dry input
+    double process = 1.0; // 1 processing, 0 passing the dry input
     double sideChainMonitor = 0.0;
     double sideChainIntExt = 0.0;
-    double bypass = 0.0;           // 1 mutes the delay's input
-    double depth = 0.0;            // the modulation depth curve
+    double bypass = 0.0; // 1 mutes the delay's input
+    double depth = 0.0;  // the modulation depth curve
 };
 
 // Engines copy the values into a local SmoothedSet, step it per sample, and store it at the end of

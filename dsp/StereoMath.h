@@ -22,10 +22,22 @@ using dspmath::Stereo;
 using Mask = int64_t __attribute__((vector_size(16)));
 using Bits = uint64_t __attribute__((vector_size(16)));
 
-inline Stereo splat(double v) { return Stereo{v, v}; }
-inline Bits bitsOf(Stereo x) { return std::bit_cast<Bits>(x); }
-inline Stereo fromBits(Bits b) { return std::bit_cast<Stereo>(b); }
-inline Stereo select(Mask m, Stereo a, Stereo b) { return m ? a : b; }
+inline Stereo splat(double v)
+{
+    return Stereo{v, v};
+}
+inline Bits bitsOf(Stereo x)
+{
+    return std::bit_cast<Bits>(x);
+}
+inline Stereo fromBits(Bits b)
+{
+    return std::bit_cast<Stereo>(b);
+}
+inline Stereo select(Mask m, Stereo a, Stereo b)
+{
+    return m ? a : b;
+}
 
 // One instruction each, with the x86 operand order: (a < b ? a : b) and (a > b ? a : b), so a NaN in
 // either operand gives b.
@@ -48,9 +60,15 @@ inline Stereo greaterOr(Stereo a, Stereo b)
 }
 
 inline constexpr uint64_t kSignBit = 0x8000000000000000ull;
-inline Stereo abs(Stereo x) { return fromBits(bitsOf(x) & ~kSignBit); }
+inline Stereo abs(Stereo x)
+{
+    return fromBits(bitsOf(x) & ~kSignBit);
+}
 // std::copysign(magnitude, sign) for a non-negative magnitude.
-inline Stereo withSignOf(Stereo magnitude, Stereo sign) { return fromBits(bitsOf(magnitude) | (bitsOf(sign) & kSignBit)); }
+inline Stereo withSignOf(Stereo magnitude, Stereo sign)
+{
+    return fromBits(bitsOf(magnitude) | (bitsOf(sign) & kSignBit));
+}
 
 inline Stereo sqrt(Stereo x)
 {

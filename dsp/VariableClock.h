@@ -51,7 +51,10 @@ private:
         h[2] = h[3];
         h[3] = newest;
     }
-    static dspmath::Stereo interpolate(const History& h, double x) { return dspmath::catmullRom(h[0], h[1], h[2], h[3], x); }
+    static dspmath::Stereo interpolate(const History& h, double x)
+    {
+        return dspmath::catmullRom(h[0], h[1], h[2], h[3], x);
+    }
 
     History inputHistory{}, readHistory{};
     double phase = 0.0;

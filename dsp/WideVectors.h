@@ -14,5 +14,8 @@ inline bool processorHasWideVectors()
 }
 #else
 #define VT_WIDE_VECTORS
-inline bool processorHasWideVectors() { return false; }
+inline bool processorHasWideVectors()
+{
+    return false;
+}
 #endif

@@ -19,7 +19,10 @@ QelReadoutDigits delayDigitsForNumber(double number);
 QelReadoutDigits delayDigitsForNote(int32_t numerator, int32_t denominator);
 
 // The meter value of one position.
-inline double digitMeterValue(int32_t digit) { return digit / 10.0; }
+inline double digitMeterValue(int32_t digit)
+{
+    return digit / 10.0;
+}
 
 // Delay time in ms from the normalised Delay Time, the X2 factor (1 or 2) and the VCO factor
 // (Manual VCO + 0.5), rounded to an integer: what the knobs set, before the processor reports it.

@@ -31,11 +31,9 @@ constexpr double kKnobDefault = 0.5;
 
 } // namespace
 
-EditorControlMaker::EditorControlMaker(EditorViewOwnership& owned, const QelTickClock* clock,
-                                       QelFont* valueBoxFont)
+EditorControlMaker::EditorControlMaker(EditorViewOwnership& owned, const QelTickClock* clock, QelFont* valueBoxFont)
     : owned(owned), clock(clock), valueBoxFont(valueBoxFont)
-{
-}
+{}
 
 QelRect EditorControlMaker::rectOf(const EditorControlPlace& row)
 {
@@ -87,10 +85,9 @@ QelOnOffButton* EditorControlMaker::onOffButton(EditorControl control, QelViewCo
 QelOnOffButtonWithBacklight* EditorControlMaker::onOffButtonWithBacklight(EditorControl control,
                                                                           QelViewContainer* container)
 {
-    return make<QelOnOffButtonWithBacklight>(control, container,
-                                             [](const EditorControlPlace& row, QelBitmap* image) {
-                                                 return new QelOnOffButtonWithBacklight(rectOf(row), row.tag, image);
-                                             });
+    return make<QelOnOffButtonWithBacklight>(control, container, [](const EditorControlPlace& row, QelBitmap* image) {
+        return new QelOnOffButtonWithBacklight(rectOf(row), row.tag, image);
+    });
 }
 
 QelKickButton* EditorControlMaker::kickButton(EditorControl control, QelViewContainer* container)
@@ -175,9 +172,9 @@ QelEditBoxAnimKnobWithStateBacklight* EditorControlMaker::editBoxKnob(EditorCont
         return nullptr;
     const QelRect rect = rectOf(row);
     // The knob adds itself and its value box to the container.
-    auto* knob = new QelEditBoxAnimKnobWithStateBacklight(container, rect, rect, row.tag, row.editTag, bitmap,
-                                                          kKnobFrames, kKnobColumns, valueBoxOffset(row.image),
-                                                          kValueBoxHeight);
+    auto* knob =
+        new QelEditBoxAnimKnobWithStateBacklight(container, rect, rect, row.tag, row.editTag, bitmap, kKnobFrames,
+                                                 kKnobColumns, valueBoxOffset(row.image), kValueBoxHeight);
     owned.adoptControl(knob, container);
     owned.adoptControl(knob->getValueBox(), container, true);
     if (row.tooltip >= 0)
@@ -198,8 +195,8 @@ QelEncoder* EditorControlMaker::encoder(EditorControl control, QelViewContainer*
     if (container == nullptr || bitmap == nullptr)
         return nullptr;
     const QelRect rect = rectOf(row);
-    auto* knob = new QelEncoder(container, rect, rect, row.tag, row.editTag, bitmap, kEncoderFrames,
-                                kEncoderColumns, kEncoderValueBoxOffset, kEncoderValueBoxHeight);
+    auto* knob = new QelEncoder(container, rect, rect, row.tag, row.editTag, bitmap, kEncoderFrames, kEncoderColumns,
+                                kEncoderValueBoxOffset, kEncoderValueBoxHeight);
     owned.adoptControl(knob, container);
     owned.adoptControl(knob->getValueBox(), container, true);
     if (row.tooltip >= 0)

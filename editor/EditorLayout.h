@@ -36,28 +36,90 @@ struct EditorContainerPlace {
 // Every control the editor makes, in the order `open` makes them within each container.
 enum class EditorControl : uint8_t {
     // Delay-time nudge cluster.
-    DelayUpButton, DelayDownButton, DelayKnob,
+    DelayUpButton,
+    DelayDownButton,
+    DelayKnob,
     // Delay-note nudge cluster.
-    NoteUpButton, NoteDownButton, DelayNoteKnob, DelayNoteMenu,
+    NoteUpButton,
+    NoteDownButton,
+    DelayNoteKnob,
+    DelayNoteMenu,
     // About page.
-    AboutCloseButton, TitleLabel, VersionLabel, SiteLinkButton, SdkCreditLabel, NoteViewStyleSwitch,
+    AboutCloseButton,
+    TitleLabel,
+    VersionLabel,
+    SiteLinkButton,
+    SdkCreditLabel,
+    NoteViewStyleSwitch,
     DefaultExtensionsSwitch,
     // LFO panels.
-    LfoRateLed, LfoRateKnob, LfoNoteLed, LfoNoteEncoder, LfoNoteMenu,
+    LfoRateLed,
+    LfoRateKnob,
+    LfoNoteLed,
+    LfoNoteEncoder,
+    LfoNoteMenu,
     // Main panel.
-    AboutButton, GlobalIndicator1, BypassLamp, GlobalBypassLamp, HeadroomMeter, ProcessButton, HiCutButton,
-    FeedbackInvertButton, DelayInvertButton, InfRepeatButton, DelayX2Button, ClockModeButton, GlobalButton,
-    MixKnob, OutputKnob, InputKnob, GlobalMixKnob, GlobalOutputKnob, GlobalInputKnob, FeedbackKnob,
-    ManualVcoKnob, DepthKnob, WaveformKnob, ShowExtensionsButton,
+    AboutButton,
+    GlobalIndicator1,
+    BypassLamp,
+    GlobalBypassLamp,
+    HeadroomMeter,
+    ProcessButton,
+    HiCutButton,
+    FeedbackInvertButton,
+    DelayInvertButton,
+    InfRepeatButton,
+    DelayX2Button,
+    ClockModeButton,
+    GlobalButton,
+    MixKnob,
+    OutputKnob,
+    InputKnob,
+    GlobalMixKnob,
+    GlobalOutputKnob,
+    GlobalInputKnob,
+    FeedbackKnob,
+    ManualVcoKnob,
+    DepthKnob,
+    WaveformKnob,
+    ShowExtensionsButton,
     // Extensions panel.
-    HideExtensionsButton, GlobalIndicator2, GlobalIndicator3, GlobalIndicator4, GainReductionLed1,
-    GainReductionLed2, SensitivityButton, GlobalSensitivityButton, GlobalReferenceLevelKnob, ReferenceLevelKnob,
-    HiCutCutoffKnob, DirectionSwitch, ProcessingModeSwitch, LfoOffsetKnob, LfoSyncButton, BypassButton,
-    GlobalBypassButton, EnvInvertButton,
+    HideExtensionsButton,
+    GlobalIndicator2,
+    GlobalIndicator3,
+    GlobalIndicator4,
+    GainReductionLed1,
+    GainReductionLed2,
+    SensitivityButton,
+    GlobalSensitivityButton,
+    GlobalReferenceLevelKnob,
+    ReferenceLevelKnob,
+    HiCutCutoffKnob,
+    DirectionSwitch,
+    ProcessingModeSwitch,
+    LfoOffsetKnob,
+    LfoSyncButton,
+    BypassButton,
+    GlobalBypassButton,
+    EnvInvertButton,
     // Read-out.
-    DelayDigit1, DelayDigit2, DelayDigit3, DelayDigit4, DelayDigit5, DelayBlinkLed, X2InfLamp, TempoSourceLabel,
-    BpmLabel, DottedLabel, TripletLabel, DelayReadoutKnob, DelayTextEdit, DelayNoteReadoutKnob,
-    DelayNoteReadoutMenu, TempoKnob, TempoTextEdit,
+    DelayDigit1,
+    DelayDigit2,
+    DelayDigit3,
+    DelayDigit4,
+    DelayDigit5,
+    DelayBlinkLed,
+    X2InfLamp,
+    TempoSourceLabel,
+    BpmLabel,
+    DottedLabel,
+    TripletLabel,
+    DelayReadoutKnob,
+    DelayTextEdit,
+    DelayNoteReadoutKnob,
+    DelayNoteReadoutMenu,
+    TempoKnob,
+    TempoTextEdit,
     Count,
 };
 
@@ -70,17 +132,17 @@ enum class EditorAdd : uint8_t {
 
 struct EditorControlPlace {
     EditorControl control;
-    const char* field;       // the editor's field name
+    const char* field; // the editor's field name
     int32_t tag;
     EditorContainer container;
-    EditorBox box;           // in its container
-    int32_t image;           // filmstrip, frames or LED image; 0 none
-    int32_t frames;          // frames of the image (knobs: of the filmstrip)
-    int32_t baseImage;       // LEDs: the image under the LED; 0 otherwise
-    int32_t editTag;         // edit-box knobs and the encoder: the value box's tag; -1 otherwise
-    int32_t tooltip;         // tooltip index; -1 none
+    EditorBox box;     // in its container
+    int32_t image;     // filmstrip, frames or LED image; 0 none
+    int32_t frames;    // frames of the image (knobs: of the filmstrip)
+    int32_t baseImage; // LEDs: the image under the LED; 0 otherwise
+    int32_t editTag;   // edit-box knobs and the encoder: the value box's tag; -1 otherwise
+    int32_t tooltip;   // tooltip index; -1 none
     EditorAdd add;
-    const char* text;        // a knob's placeholder or a label's text; null otherwise
+    const char* text; // a knob's placeholder or a label's text; null otherwise
 };
 
 // Knob filmstrips: 299 frames in 18 columns; the encoder's 360 in 19.

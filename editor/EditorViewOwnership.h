@@ -28,7 +28,6 @@ public:
     // Called while the frame still exists: afterwards the tree holds everything and the record is empty.
     void handOver(QelMasterGraphicalEngine* engine);
 
-
 private:
     struct OwnedContainer {
         QelViewContainer* container;

@@ -22,4 +22,7 @@ int32_t wheelNoteRow(const QelNoteTable& table, double value, bool upwards, bool
 int32_t noteRowForTitle(const QelNoteTable& table, const char* title);
 
 // The normalised value that selects row r.
-inline double noteValueForRow(int32_t row) { return row / static_cast<double>(kNoteRowCount - 1); }
+inline double noteValueForRow(int32_t row)
+{
+    return row / static_cast<double>(kNoteRowCount - 1);
+}

@@ -6,8 +6,8 @@
 #include "editor/DelayReadout.h"
 #include "editor/EditorTag.h"
 #include "editor/EditorViewOps.h"
-#include "editor/StateRounding.h"
 #include "editor/NoteSteps.h"
+#include "editor/StateRounding.h"
 #include "gui/controls/QelEncoder.h"
 #include "gui/controls/QelInvisibleKnob.h"
 #include "gui/controls/QelKickButton_v2.h"
@@ -95,7 +95,8 @@ void onDelayTimeKnob(QelVantorTavine_v2Editorr& e, double value)
     if (!doubleClicked && e.delayReadoutKnob != nullptr)
         doubleClicked = takeFlag(e.delayReadoutKnob->doubleClicked);
     if (doubleClicked) {
-        openNumberEntry(e, e.delayTextEdit, static_cast<int32_t>(delayMsFromKnobs(e.x2Factor, e.delayValue, e.vcoFactor)));
+        openNumberEntry(e, e.delayTextEdit,
+                        static_cast<int32_t>(delayMsFromKnobs(e.x2Factor, e.delayValue, e.vcoFactor)));
         return;
     }
     // Inf Repeat holds the buffer and clock mode sets the time by note: a drag changes nothing then.
@@ -250,30 +251,18 @@ void QelVantorTavine_v2Editorr::valueChanged(int32_t tag, double value)
     case kLfoSync:
     case kLfoOffset:
     case kNoteViewStyle:
-    case kDefaultExtensionsPanel:
-        send(*this, tag, value);
-        break;
+    case kDefaultExtensionsPanel: send(*this, tag, value); break;
     case kGlobal:
         send(*this, kGlobal, value);
         if (controlKeyHeld(*this))
             copyGlobalValues(*this, roundedState(value) != 0);
         break;
-    case kDelayTime:
-        onDelayTimeKnob(*this, value);
-        break;
-    case kDelayClockMode:
-        onClockModeButton(*this, value);
-        break;
+    case kDelayTime: onDelayTimeKnob(*this, value); break;
+    case kDelayClockMode: onClockModeButton(*this, value); break;
     case kDelayNote:
-    case kTagDelayNoteReadoutKnob:
-        onDelayNoteKnob(tag, value);
-        break;
-    case kLfoNote:
-        onLfoNoteEncoder(*this);
-        break;
-    case kManualTempo:
-        onTempoKnob(*this, value);
-        break;
+    case kTagDelayNoteReadoutKnob: onDelayNoteKnob(tag, value); break;
+    case kLfoNote: onLfoNoteEncoder(*this); break;
+    case kManualTempo: onTempoKnob(*this, value); break;
     case kSideChainIntExt:
     case kSideChainMonitor:
     case 66: // the side-chain panel's INTERNAL and EXTERNAL buttons
@@ -282,9 +271,7 @@ void QelVantorTavine_v2Editorr::valueChanged(int32_t tag, double value)
             sideChainBar->controlChanged(tag, value);
         break;
     case kTagDelayDown:
-    case kTagDelayUp:
-        onDelayNudge(*this, tag, value);
-        break;
+    case kTagDelayUp: onDelayNudge(*this, tag, value); break;
     case kTagNoteDown:
     case kTagNoteUp: {
         QelKickButton_v2* button = tag == kTagNoteDown ? noteDownButton : noteUpButton;
@@ -298,9 +285,7 @@ void QelVantorTavine_v2Editorr::valueChanged(int32_t tag, double value)
     case kTagDelayNoteReadoutMenu:
         onNoteMenuChoice(*this, delayNoteReadoutMenu, readoutContainer, kDelayNoteTable, kDelayNote);
         break;
-    case kTagLfoNoteMenu:
-        onNoteMenuChoice(*this, lfoNoteMenu, lfoNotePanel, kLfoNoteTable, kLfoNote);
-        break;
+    case kTagLfoNoteMenu: onNoteMenuChoice(*this, lfoNoteMenu, lfoNotePanel, kLfoNoteTable, kLfoNote); break;
     case kTagShowExtensions:
     case kTagHideExtensions:
         if (value > 0.5)
@@ -324,12 +309,8 @@ void QelVantorTavine_v2Editorr::valueChanged(int32_t tag, double value)
         if (QelEditBoxAnimKnobWithStateBacklight* knob = knobForValueBox(*this, tag))
             applyKnobTextEntry(knob);
         break;
-    case kTagDelayTextEdit:
-        onNumberFieldDone(*this, delayTextEdit);
-        break;
-    case kTagTempoTextEdit:
-        onNumberFieldDone(*this, tempoTextEdit);
-        break;
+    case kTagDelayTextEdit: onNumberFieldDone(*this, delayTextEdit); break;
+    case kTagTempoTextEdit: onNumberFieldDone(*this, tempoTextEdit); break;
     case kTagAbout:
         if (pageState == kPageMain)
             send(*this, kShowAboutPage, 1.0);
@@ -338,9 +319,7 @@ void QelVantorTavine_v2Editorr::valueChanged(int32_t tag, double value)
         if (pageState == kPageAbout)
             send(*this, kShowMainPage, 1.0);
         break;
-    case kTagSiteLink:
-        openWebLink(nullptr);
-        break;
+    case kTagSiteLink: openWebLink(nullptr); break;
     default:
         // Read-outs, lamps, meters and tags without a control of this editor.
         break;

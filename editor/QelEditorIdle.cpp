@@ -136,7 +136,10 @@ void showNoteReadout(QelVantorTavine_v2Editorr& e, uint32_t now)
     }
 }
 
-bool isEditingControl(QelBaseControl* control) { return control != nullptr && control->isEditing(); }
+bool isEditingControl(QelBaseControl* control)
+{
+    return control != nullptr && control->isEditing();
+}
 
 void showDelayReadout(QelVantorTavine_v2Editorr& e, const QelPoint& mouse)
 {

@@ -105,4 +105,3 @@ void QelVantorTavine_v2Editorr::close()
     releaseFonts();
     clearControlPointers();
 }
-

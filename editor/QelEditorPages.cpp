@@ -30,8 +30,8 @@ namespace {
 constexpr const char* kCloseAboutTooltip = "Click to close the About Box";
 
 // alignment: 1 centred, 2 right.
-QelTextLabelKick* aboutLabel(EditorControlMaker& make, EditorControl control, QelViewContainer* page,
-                             int32_t alignment, QelFont* font)
+QelTextLabelKick* aboutLabel(EditorControlMaker& make, EditorControl control, QelViewContainer* page, int32_t alignment,
+                             QelFont* font)
 {
     const EditorControlPlace& row = controlPlace(control);
     auto* label = new QelTextLabelKick(EditorControlMaker::rectOf(row), row.tag, alignment);

@@ -6,8 +6,8 @@
 #include "editor/DelayReadout.h"
 #include "editor/EditorTag.h"
 #include "editor/EditorViewOps.h"
-#include "editor/StateRounding.h"
 #include "editor/HeadroomBallistics.h"
+#include "editor/StateRounding.h"
 #include "gui/controls/QelEncoder.h"
 #include "gui/controls/QelHorizontalSwitch.h"
 #include "gui/controls/QelHorizontalSwitch_ReturnToFirstPosition.h"
@@ -73,7 +73,8 @@ void showGlobalMode(QelVantorTavine_v2Editorr& e, double v)
         e.globalReferenceLevelKnob == nullptr || e.bypassLamp == nullptr || e.globalBypassLamp == nullptr ||
         e.extensionsContainer == nullptr)
         return;
-    QelEditBoxAnimKnobWithStateBacklight* const presetKnobs[] = {e.mixKnob, e.inputKnob, e.outputKnob, e.referenceLevelKnob};
+    QelEditBoxAnimKnobWithStateBacklight* const presetKnobs[] = {e.mixKnob, e.inputKnob, e.outputKnob,
+                                                                 e.referenceLevelKnob};
     QelEditBoxAnimKnobWithStateBacklight* const globalKnobs[] = {e.globalMixKnob, e.globalInputKnob, e.globalOutputKnob,
                                                                  e.globalReferenceLevelKnob};
     for (size_t i = 0; i < 4; ++i) {
@@ -129,7 +130,7 @@ void resizeForBrowser(QelVantorTavine_v2Editorr& e, bool browserOpen)
         e.editorRect.bottom += 20;
     }
     e.engine->setEditorSize(static_cast<int32_t>(e.editorRect.right - e.editorRect.left),
-                          static_cast<int32_t>(e.editorRect.bottom - e.editorRect.top));
+                            static_cast<int32_t>(e.editorRect.bottom - e.editorRect.top));
 }
 
 } // namespace
@@ -137,30 +138,14 @@ void resizeForBrowser(QelVantorTavine_v2Editorr& e, bool browserOpen)
 void QelVantorTavine_v2Editorr::parameterChanged(int32_t id, double v)
 {
     switch (id) {
-    case kProcess:
-        setControlValue(processButton, v);
-        break;
-    case kSensitivity:
-        setControlValue(sensitivityButton, v);
-        break;
-    case kGlobalSensitivity:
-        setControlValue(globalSensitivityButton, v);
-        break;
-    case kDelayInvert:
-        setControlValue(delayInvertButton, v);
-        break;
-    case kFeedbackInvert:
-        setControlValue(feedbackInvertButton, v);
-        break;
-    case kHiCut:
-        setControlValue(hiCutButton, v);
-        break;
-    case kProcessingMode:
-        setControlValue(processingModeSwitch, v);
-        break;
-    case kDirectionMode:
-        setControlValue(directionSwitch, v);
-        break;
+    case kProcess: setControlValue(processButton, v); break;
+    case kSensitivity: setControlValue(sensitivityButton, v); break;
+    case kGlobalSensitivity: setControlValue(globalSensitivityButton, v); break;
+    case kDelayInvert: setControlValue(delayInvertButton, v); break;
+    case kFeedbackInvert: setControlValue(feedbackInvertButton, v); break;
+    case kHiCut: setControlValue(hiCutButton, v); break;
+    case kProcessingMode: setControlValue(processingModeSwitch, v); break;
+    case kDirectionMode: setControlValue(directionSwitch, v); break;
     case kEnvInvert:
         if (envInvertButton != nullptr)
             envInvertButton->setValue(v);
@@ -173,9 +158,7 @@ void QelVantorTavine_v2Editorr::parameterChanged(int32_t id, double v)
         setControlValue(globalBypassButton, v);
         setControlValue(globalBypassLamp, v);
         break;
-    case kGlobal:
-        showGlobalMode(*this, v);
-        break;
+    case kGlobal: showGlobalMode(*this, v); break;
     case kReferenceLevel:
     case kInput:
     case kOutput:
@@ -239,9 +222,7 @@ void QelVantorTavine_v2Editorr::parameterChanged(int32_t id, double v)
         setControlValue(infRepeatButton, v);
         infRepeat = roundedState(v);
         break;
-    case kLfoSync:
-        showLfoSync(*this, v);
-        break;
+    case kLfoSync: showLfoSync(*this, v); break;
     case kManualTempo:
         manualTempo = 580.0 * v + 20.0;
         if (tempoKnob != nullptr)
@@ -263,37 +244,19 @@ void QelVantorTavine_v2Editorr::parameterChanged(int32_t id, double v)
         extensionsShown = roundedState(v);
         showExtensionsPanel(extensionsShown != 0.0);
         break;
-    case kDefaultExtensionsPanel:
-        setControlValue(defaultExtensionsSwitch, roundedState(v));
-        break;
-    case kHostSyncOut:
-        hostSync = roundedState(v) != 0;
-        break;
-    case kTempoOut:
-        displayedTempo = 10000.0 * v;
-        break;
+    case kDefaultExtensionsPanel: setControlValue(defaultExtensionsSwitch, roundedState(v)); break;
+    case kHostSyncOut: hostSync = roundedState(v) != 0; break;
+    case kTempoOut: displayedTempo = 10000.0 * v; break;
     case kLfoPhaseOut:
         setControlValue(lfoRateLed, v);
         setControlValue(lfoNoteLed, v);
         break;
-    case kInputPeakOut:
-        showHeadroom(*this, v);
-        break;
-    case kDelayTimeOut:
-        reportedDelayMs = std::floor(28800.0 * v + 0.5);
-        break;
-    case kDelayBlinkOut:
-        setControlValue(delayBlinkLed, v);
-        break;
-    case kInfRepeatOut:
-        infRepeatLamp = 2.0 * v;
-        break;
-    case kGainReduction1Out:
-        setControlValue(gainReductionLed1, v);
-        break;
-    case kGainReduction2Out:
-        setControlValue(gainReductionLed2, v);
-        break;
+    case kInputPeakOut: showHeadroom(*this, v); break;
+    case kDelayTimeOut: reportedDelayMs = std::floor(28800.0 * v + 0.5); break;
+    case kDelayBlinkOut: setControlValue(delayBlinkLed, v); break;
+    case kInfRepeatOut: infRepeatLamp = 2.0 * v; break;
+    case kGainReduction1Out: setControlValue(gainReductionLed1, v); break;
+    case kGainReduction2Out: setControlValue(gainReductionLed2, v); break;
     case kActivityOut:
         if (v < 0.5) {
             resetMeters();
@@ -309,9 +272,7 @@ void QelVantorTavine_v2Editorr::parameterChanged(int32_t id, double v)
         resetMeters();
         break;
     case kPresetMenuOpened:
-    case kPresetMenuClosed:
-        resizeForBrowser(*this, id == kPresetMenuOpened);
-        break;
+    case kPresetMenuClosed: resizeForBrowser(*this, id == kPresetMenuOpened); break;
     case kShowAboutPage:
         if (engine != nullptr && aboutContainer != nullptr && mainContainer != nullptr && pageState != kPageAbout) {
             engine->addViewContainer(aboutContainer);

@@ -55,7 +55,10 @@ void QelVantorTavine_v2Editorr::applyTextEntry(QelTextEdit* field)
         engine->performParameterEdit(kManualTempo, tempoKnob->getValue());
 }
 
-bool QelVantorTavine_v2Editorr::parseNumericText(char* text, double* out) { return ::parseNumericText(text, out); }
+bool QelVantorTavine_v2Editorr::parseNumericText(char* text, double* out)
+{
+    return ::parseNumericText(text, out);
+}
 
 int32_t QelVantorTavine_v2Editorr::replaceAll(char* text, const char* find, const char* with)
 {

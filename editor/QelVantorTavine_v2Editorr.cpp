@@ -4,10 +4,10 @@
 #include "editor/EditorTag.h"
 #include "editor/EditorViewOwnership.h"
 #include "gui/controls/QelSideChainBar.h"
+#include "gui/engine/QelEngineServices.h"
 #include "gui/engine/QelMasterGraphicalEngine.h"
 #include "gui/engine/QelViewContainer.h"
 #include "gui/resources/GuiStatics.h"
-#include "gui/engine/QelEngineServices.h"
 
 QelVantorTavine_v2Editorr::QelVantorTavine_v2Editorr(QelMasterGraphicalEngine* engine, const QelTickClock* clock)
     : QelBaseEditor(engine), clock(clock != nullptr ? clock : &qelSystemTickClock())
@@ -69,7 +69,10 @@ QelVantorTavine_v2Editorr::~QelVantorTavine_v2Editorr()
     releaseFonts();
 }
 
-uint32_t QelVantorTavine_v2Editorr::now() const { return clock->nowMs(); }
+uint32_t QelVantorTavine_v2Editorr::now() const
+{
+    return clock->nowMs();
+}
 
 void QelVantorTavine_v2Editorr::clearControlPointers()
 {

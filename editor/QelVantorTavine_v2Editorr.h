@@ -116,90 +116,90 @@ public:
     QelEditBoxAnimKnobWithStateBacklight* referenceLevelKnob;
     QelEditBoxAnimKnobWithStateBacklight* hiCutCutoffKnob;
 
-    QelEncoder* lfoNoteEncoder;                // tag 32
-    QelOptionMenu* lfoNoteMenu;                // tag 88
-    QelInvisibleKnob* delayNoteReadoutKnob;    // tag 100, over the read-out
-    QelOptionMenu* delayNoteReadoutMenu;       // tag 76
-    QelInvisibleKnob* delayNoteKnob;           // tag 17, clock-mode nudge cluster
-    QelOptionMenu* delayNoteMenu;              // tag 75
-    QelInvisibleKnob* delayKnob;               // tag 15, delay-mode nudge cluster
-    QelInvisibleKnob* delayReadoutKnob;        // tag 15, over the read-out
-    QelTextEdit* delayTextEdit;                // tag 98
-    QelTextEdit* tempoTextEdit;                // tag 99
-    QelInvisibleKnob* tempoKnob;               // tag 35
-    QelKickButton_v2* delayDownButton;         // tag 71
-    QelKickButton_v2* delayUpButton;           // tag 72
-    QelKickButton_v2* noteDownButton;          // tag 73
-    QelKickButton_v2* noteUpButton;            // tag 74
-    QelKickButtonWithBacklight* showExtensionsButton; // tag 77
-    QelKickButtonWithBacklight* hideExtensionsButton; // tag 78
-    QelHorizontalSwitch_ReturnToFirstPosition* directionSwitch; // tag 20
-    QelHorizontalSwitch* processingModeSwitch;                  // tag 1
-    QelOnOffButtonWithBacklight* globalButton;                  // tag 8
+    QelEncoder* lfoNoteEncoder;                                     // tag 32
+    QelOptionMenu* lfoNoteMenu;                                     // tag 88
+    QelInvisibleKnob* delayNoteReadoutKnob;                         // tag 100, over the read-out
+    QelOptionMenu* delayNoteReadoutMenu;                            // tag 76
+    QelInvisibleKnob* delayNoteKnob;                                // tag 17, clock-mode nudge cluster
+    QelOptionMenu* delayNoteMenu;                                   // tag 75
+    QelInvisibleKnob* delayKnob;                                    // tag 15, delay-mode nudge cluster
+    QelInvisibleKnob* delayReadoutKnob;                             // tag 15, over the read-out
+    QelTextEdit* delayTextEdit;                                     // tag 98
+    QelTextEdit* tempoTextEdit;                                     // tag 99
+    QelInvisibleKnob* tempoKnob;                                    // tag 35
+    QelKickButton_v2* delayDownButton;                              // tag 71
+    QelKickButton_v2* delayUpButton;                                // tag 72
+    QelKickButton_v2* noteDownButton;                               // tag 73
+    QelKickButton_v2* noteUpButton;                                 // tag 74
+    QelKickButtonWithBacklight* showExtensionsButton;               // tag 77
+    QelKickButtonWithBacklight* hideExtensionsButton;               // tag 78
+    QelHorizontalSwitch_ReturnToFirstPosition* directionSwitch;     // tag 20
+    QelHorizontalSwitch* processingModeSwitch;                      // tag 1
+    QelOnOffButtonWithBacklight* globalButton;                      // tag 8
     QelEditBoxAnimKnobWithStateBacklight* globalInputKnob;          // tag 11
     QelEditBoxAnimKnobWithStateBacklight* globalMixKnob;            // tag 13
     QelEditBoxAnimKnobWithStateBacklight* globalOutputKnob;         // tag 12
     QelEditBoxAnimKnobWithStateBacklight* globalReferenceLevelKnob; // tag 10
-    QelOnOffButton* globalBypassButton;        // tag 14
-    QelLEDsMeter* headroomMeter;               // tag 61
-    QelMovieMeter* delayDigits[5];             // tags 54 to 58, left digit first
-    QelMovieMeter* x2InfLamp;                  // tag 59
-    QelIndicatorLED* delayBlinkLed;            // tag 60
-    QelIndicatorLED* lfoRateLed;               // tag 60
-    QelIndicatorLED* lfoNoteLed;               // tag 60
-    QelMovieMeter* bypassLamp;                 // tag 7
-    QelMovieMeter* globalBypassLamp;           // tag 7
-    QelIndicatorLED* gainReductionLed1;        // tag 64
-    QelIndicatorLED* gainReductionLed2;        // tag 65
-    QelMovieMeter* dottedLabel;                // tag 61
-    QelMovieMeter* tripletLabel;               // tag 61
-    QelMovieMeter* tempoSourceLabel;           // tag 59
-    QelMovieMeter* bpmLabel;                   // tag 59
-    QelMovieMeter* globalIndicators[4];        // tag 8 each
-    QelSideChainBar* sideChainBar;             // the side-chain panel, made by open
+    QelOnOffButton* globalBypassButton;                             // tag 14
+    QelLEDsMeter* headroomMeter;                                    // tag 61
+    QelMovieMeter* delayDigits[5];                                  // tags 54 to 58, left digit first
+    QelMovieMeter* x2InfLamp;                                       // tag 59
+    QelIndicatorLED* delayBlinkLed;                                 // tag 60
+    QelIndicatorLED* lfoRateLed;                                    // tag 60
+    QelIndicatorLED* lfoNoteLed;                                    // tag 60
+    QelMovieMeter* bypassLamp;                                      // tag 7
+    QelMovieMeter* globalBypassLamp;                                // tag 7
+    QelIndicatorLED* gainReductionLed1;                             // tag 64
+    QelIndicatorLED* gainReductionLed2;                             // tag 65
+    QelMovieMeter* dottedLabel;                                     // tag 61
+    QelMovieMeter* tripletLabel;                                    // tag 61
+    QelMovieMeter* tempoSourceLabel;                                // tag 59
+    QelMovieMeter* bpmLabel;                                        // tag 59
+    QelMovieMeter* globalIndicators[4];                             // tag 8 each
+    QelSideChainBar* sideChainBar;                                  // the side-chain panel, made by open
 
-    bool tempoReadoutOn;        // the read-out shows the tempo
-    uint32_t tempoReadoutTick;  // when that was last requested
-    bool blinkOn;               // blink phase of the note read-out
-    uint32_t blinkTick;         // its last toggle
-    uint32_t peakMeterTick;     // last headroom meter update
-    int32_t pageState;          // kPageMain (107) or kPageAbout (108)
-    double displayedTempo;      // BPM shown on the read-out
-    double vcoFactor;           // Manual VCO value + 0.5
-    double manualTempo;         // BPM, 580 v + 20
-    double delayValue;          // normalised Delay Time
-    double delayNoteValue;      // normalised Delay Note
-    double lfoNoteValue;        // normalised LFO Note
-    double x2Factor;            // 1.0 or 2.0 from Delay X2
-    double sampleRate;          // Hz, reported by the processor
-    double reportedDelayMs;     // reported by the processor or recomputed
+    bool tempoReadoutOn;       // the read-out shows the tempo
+    uint32_t tempoReadoutTick; // when that was last requested
+    bool blinkOn;              // blink phase of the note read-out
+    uint32_t blinkTick;        // its last toggle
+    uint32_t peakMeterTick;    // last headroom meter update
+    int32_t pageState;         // kPageMain (107) or kPageAbout (108)
+    double displayedTempo;     // BPM shown on the read-out
+    double vcoFactor;          // Manual VCO value + 0.5
+    double manualTempo;        // BPM, 580 v + 20
+    double delayValue;         // normalised Delay Time
+    double delayNoteValue;     // normalised Delay Note
+    double lfoNoteValue;       // normalised LFO Note
+    double x2Factor;           // 1.0 or 2.0 from Delay X2
+    double sampleRate;         // Hz, reported by the processor
+    double reportedDelayMs;    // reported by the processor or recomputed
     double infRepeatLamp;
-    double delayX2Value;        // raw Delay X2 value
+    double delayX2Value; // raw Delay X2 value
     int32_t noteLengthNumerator;
     int32_t noteLengthDenominator;
     int32_t shownNumerator;
     int32_t shownDenominator;
-    int32_t clockMode;          // rounded Dly-Clk Mode
-    int32_t infRepeat;          // rounded Inf Repeat
+    int32_t clockMode; // rounded Dly-Clk Mode
+    int32_t infRepeat; // rounded Inf Repeat
     bool noteDotted;
     bool noteTriplet;
-    bool hostSync;              // the processor reports host sync
-    bool hostTempoShown;        // the host's tempo rules the read-out
-    bool brenmarNoteView;       // Note View Style is the hardware read-out style
+    bool hostSync;        // the processor reports host sync
+    bool hostTempoShown;  // the host's tempo rules the read-out
+    bool brenmarNoteView; // Note View Style is the hardware read-out style
     uint32_t meterResetTick;
-    double extensionsShown;     // rounded Show-Hide Extensions
+    double extensionsShown; // rounded Show-Hide Extensions
     bool globalMode;
     bool audioActive;
 
-    QelRect mainRect;           // (0,0,1192,233)
-    QelRect extensionsRect;     // (0,116,1192,232)
-    QelRect panelRect;          // mainRect
-    QelRect normalEditorRect;   // (0,0,1192,253)
-    QelRect browserOpenRect;    // (0,0,1192,506)
-    QelRect nudgeRect;          // (583,45,673,86)
-    QelRect readoutRect;        // (579,32,811,82)
+    QelRect mainRect;         // (0,0,1192,233)
+    QelRect extensionsRect;   // (0,116,1192,232)
+    QelRect panelRect;        // mainRect
+    QelRect normalEditorRect; // (0,0,1192,253)
+    QelRect browserOpenRect;  // (0,0,1192,506)
+    QelRect nudgeRect;        // (583,45,673,86)
+    QelRect readoutRect;      // (579,32,811,82)
 
-    QelConfigMenu2waySwitch* noteViewStyleSwitch;    // tag 39
+    QelConfigMenu2waySwitch* noteViewStyleSwitch;     // tag 39
     QelConfigMenu2waySwitch* defaultExtensionsSwitch; // tag 41
     QelKickButton* aboutButton;                       // tag 109
     QelKickButton* aboutCloseButton;                  // tag 110

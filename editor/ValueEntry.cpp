@@ -8,10 +8,12 @@
 
 namespace {
 
-bool equals(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
+bool equals(const char* a, const char* b)
+{
+    return std::strcmp(a, b) == 0;
+}
 
-template <size_t N>
-bool equalsAny(const char* text, const char* const (&list)[N])
+template <size_t N> bool equalsAny(const char* text, const char* const (&list)[N])
 {
     for (const char* item : list)
         if (equals(text, item))
@@ -24,25 +26,31 @@ const char* const kRefusedTexts[] = {".",  "..", "k",  "kk", ".k", "-.k", "k.", 
                                      ".,", ",.", "-.", "-",  "-,", "m",   "m.", "-.m", ".m", "mm"};
 
 // Tidying of doubled or mixed marks, applied in this order.
-const char* const kMarkEdits[][2] = {{".,", "."}, {",.", "."}, {",,", "."}, {",", "."},  {"..", "."},
-                                     {"kk", "k"}, {".k", "k"}, {"k.", "k"}, {".m", "m"}, {"m.", "m"},
-                                     {"mm", "m"}};
+const char* const kMarkEdits[][2] = {{".,", "."}, {",.", "."}, {",,", "."}, {",", "."},  {"..", "."}, {"kk", "k"},
+                                     {".k", "k"}, {"k.", "k"}, {".m", "m"}, {"m.", "m"}, {"mm", "m"}};
 
 // Full "squere" spellings go first: replacing "e" before them would leave "squ0r0", which no one could type
 // into a value on purpose.
 const char* const kWaveformEdits[][2] = {
-    {"squere", "10"}, {"Squere", "10"}, {"SQUERE", "10"},
-    {"ENV", "0"},     {"env", "0"},     {"Env", "0"},     {"En", "0"},    {"en", "0"},    {"EN", "0"},
-    {"E", "0"},       {"e", "0"},
-    {"sinus", "-10"}, {"Sinus", "-10"}, {"SINUS", "-10"}, {"sin", "-10"}, {"Sin", "-10"}, {"SIN", "-10"},
-    {"si", "-10"},    {"Si", "-10"},    {"SI", "-10"},
-    {"sqr", "10"},    {"Sqr", "10"},    {"SQR", "10"},    {"SQ", "10"},   {"sq", "10"},   {"Sq", "10"},
-    {"S", "-10"},     {"s", "-10"}};
+    {"squere", "10"}, {"Squere", "10"}, {"SQUERE", "10"}, {"ENV", "0"},   {"env", "0"},   {"Env", "0"},
+    {"En", "0"},      {"en", "0"},      {"EN", "0"},      {"E", "0"},     {"e", "0"},     {"sinus", "-10"},
+    {"Sinus", "-10"}, {"SINUS", "-10"}, {"sin", "-10"},   {"Sin", "-10"}, {"SIN", "-10"}, {"si", "-10"},
+    {"Si", "-10"},    {"SI", "-10"},    {"sqr", "10"},    {"Sqr", "10"},  {"SQR", "10"},  {"SQ", "10"},
+    {"sq", "10"},     {"Sq", "10"},     {"S", "-10"},     {"s", "-10"}};
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isMark(char c) { return c == '.' || c == ',' || c == 'k' || c == 'm'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool isMark(char c)
+{
+    return c == '.' || c == ',' || c == 'k' || c == 'm';
+}
 
-bool inRange(double x, double low, double high) { return x >= low && x <= high; }
+bool inRange(double x, double low, double high)
+{
+    return x >= low && x <= high;
+}
 
 } // namespace
 
@@ -221,8 +229,7 @@ bool convertEnteredNumber(int32_t tag, double x, double x2Factor, double vcoFact
         id = kManualTempo;
         v = (x - 20.0) / 580.0;
         break;
-    default:
-        return false;
+    default: return false;
     }
     if (!std::isfinite(v))
         return false;

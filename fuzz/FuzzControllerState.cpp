@@ -25,7 +25,8 @@ public:
     std::optional<std::vector<std::uint8_t>> readValue(const std::string& name) const override
     {
         const auto found = values.find(name);
-        if (found == values.end()) return std::nullopt;
+        if (found == values.end())
+            return std::nullopt;
         return found->second;
     }
 
@@ -51,7 +52,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     // The preset manager looks for the user preset folder under HOME: keep it in a scratch folder.
     static char home[] = "/tmp/vt-fuzz-controller-XXXXXX";
-    if (::mkdtemp(home) == nullptr) std::abort();
+    if (::mkdtemp(home) == nullptr)
+        std::abort();
     ::setenv("HOME", home, 1);
     ::setenv("XDG_CONFIG_HOME", home, 1);
     return 0;
@@ -63,12 +65,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     MemoryStream in(const_cast<uint8_t*>(data), static_cast<TSize>(size));
     wrapper.setState(&in);
     MemoryStream out;
-    if (wrapper.getState(&out) != kResultOk || out.getSize() == 0) std::abort();
+    if (wrapper.getState(&out) != kResultOk || out.getSize() == 0)
+        std::abort();
     for (int32 index = 0; index < wrapper.getParameterCount(); ++index) {
         Vst::ParameterInfo info{};
-        if (wrapper.getParameterInfo(index, info) != kResultOk) std::abort();
+        if (wrapper.getParameterInfo(index, info) != kResultOk)
+            std::abort();
         const double value = wrapper.getParamNormalized(info.id);
-        if (!(value >= 0.0 && value <= 1.0)) std::abort();
+        if (!(value >= 0.0 && value <= 1.0))
+            std::abort();
     }
     return 0;
 }

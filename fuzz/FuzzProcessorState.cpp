@@ -53,7 +53,8 @@ void processOneBlock(Kelvorn::QelVST3EffectWrapper& wrapper)
     data.outputs = &output;
     wrapper.process(data);
     for (float sample : outLeft)
-        if (!std::isfinite(sample)) std::abort();
+        if (!std::isfinite(sample))
+            std::abort();
 }
 
 } // namespace
@@ -65,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     wrapper.setState(&in);
     processOneBlock(wrapper);
     MemoryStream out;
-    if (wrapper.getState(&out) != kResultOk) std::abort();
+    if (wrapper.getState(&out) != kResultOk)
+        std::abort();
     abortUnlessValidProcessorState(
         std::vector<uint8_t>(out.getData(), out.getData() + static_cast<std::size_t>(out.getSize())));
     return 0;

@@ -11,11 +11,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto values = FileSettingsStore::parseStore(text);
-    if (!values) return 0;
+    if (!values)
+        return 0;
     for (const auto& [name, bytes] : *values)
-        if (!FileSettingsStore::isValidName(name)) std::abort();
+        if (!FileSettingsStore::isValidName(name))
+            std::abort();
     // Whatever was accepted must survive being written and read again unchanged.
     const auto again = FileSettingsStore::parseStore(FileSettingsStore::formatStore(*values));
-    if (!again || *again != *values) std::abort();
+    if (!again || *again != *values)
+        std::abort();
     return 0;
 }

@@ -11,14 +11,17 @@ inline QelPresetProgram seededProgram(const char* name)
 {
     QelPresetProgram program{};
     std::strncpy(program.name, name, sizeof program.name - 1);
-    for (float& value : program.values) value = 0.5f;
+    for (float& value : program.values)
+        value = 0.5f;
     return program;
 }
 
 // Aborts (a fuzzer finding) unless the name is terminated and every value lies in 0..1.
 inline void abortUnlessValidProgram(const QelPresetProgram& program)
 {
-    if (std::memchr(program.name, 0, sizeof program.name) == nullptr) std::abort();
+    if (std::memchr(program.name, 0, sizeof program.name) == nullptr)
+        std::abort();
     for (float value : program.values)
-        if (!(value >= 0.0f && value <= 1.0f)) std::abort();
+        if (!(value >= 0.0f && value <= 1.0f))
+            std::abort();
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kMaxChars = 8;                 // the fraction fills the text up to this length
+constexpr int kMaxChars = 8; // the fraction fills the text up to this length
 constexpr double kPositiveLimit = 99999999.0;
 constexpr double kNegativeLimit = 9999999.0; // the sign takes one character
 // More fraction digits never fit beside the point and one integer digit.

@@ -14,8 +14,8 @@ constexpr double kLegacyDelayScale = 3200.0 / curves::kMaxDelayMs;
 
 // Slot -> id, in slot order.
 constexpr int32_t kSlotIds[] = {
-    kInput, kOutput, kMix, kDelayTime, kDelayX2, kDelayInvert, kFeedback, kHiCut,
-    kFeedbackInvert, kManualVco, kDepth, kWaveform, kLfoRate, kInfRepeat, kProcess, kDelayClockMode,
+    kInput,          kOutput,    kMix,   kDelayTime, kDelayX2, kDelayInvert, kFeedback, kHiCut,
+    kFeedbackInvert, kManualVco, kDepth, kWaveform,  kLfoRate, kInfRepeat,   kProcess,  kDelayClockMode,
 };
 constexpr int32_t kSlotCount = static_cast<int32_t>(std::size(kSlotIds));
 
@@ -68,10 +68,8 @@ double getLegacyDefault(int32_t id)
     case kProcess:
     case kSensitivity:
     case kGlobalSensitivity:
-    case kEnvInvert:
-        return 1.0;
-    case kProcessingMode:
-        return 1.0 / 3.0; // "Legacy"
+    case kEnvInvert: return 1.0;
+    case kProcessingMode: return 1.0 / 3.0; // "Legacy"
     case kBypass:
     case kGlobal:
     case kGlobalBypass:
@@ -88,9 +86,7 @@ double getLegacyDefault(int32_t id)
     case kEnforceManualTempo:
     case kNoteViewStyle:
     case kShowHideExtensions:
-    case kDefaultExtensionsPanel:
-        return 0.0;
-    default:
-        return getParameterDefault(id);
+    case kDefaultExtensionsPanel: return 0.0;
+    default: return getParameterDefault(id);
     }
 }

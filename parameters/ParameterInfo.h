@@ -5,27 +5,27 @@
 
 // How getParameterValueText turns a normalised value into text.
 enum class ValueTextKind : uint8_t {
-    kNone,              // empty text
+    kNone, // empty text
     kOnOff,
-    kProcessingMode,    // Clean / Legacy / Lims / Full
-    kReferenceLevel,    // dB, 20v - 10
-    kGain,              // dB, 6 dB per doubling, -oo at silence
-    kTenths,            // 0.0 .. 10.0
+    kProcessingMode, // Clean / Legacy / Lims / Full
+    kReferenceLevel, // dB, 20v - 10
+    kGain,           // dB, 6 dB per doubling, -oo at silence
+    kTenths,         // 0.0 .. 10.0
     kGlobalPreset,
     kDelayTimeMs,
     kClockMode,
     kDelayNote,
     kDirectionMode,
-    kHiCutCutoff,       // kHz as "6k0"
+    kHiCutCutoff, // kHz as "6k0"
     kManualVco,
     kPolarity,
     kWaveform,
-    kLfoRate,           // Hz
+    kLfoRate, // Hz
     kLfoSync,
     kLfoNote,
-    kLfoOffset,         // degrees
+    kLfoOffset, // degrees
     kTempoSource,
-    kManualTempo,       // BPM
+    kManualTempo, // BPM
     kSideChainMix,
     kNoteViewStyle,
     kExtensionsOpen,

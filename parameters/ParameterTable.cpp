@@ -12,8 +12,8 @@ namespace {
 
 using K = ValueTextKind;
 
-constexpr int32_t kInPreset = kParamAutomatable | kParamInPreset;                 // 9
-constexpr int32_t kGlobalOnly = kParamAutomatable | kParamGlobal;                 // 5
+constexpr int32_t kInPreset = kParamAutomatable | kParamInPreset;                      // 9
+constexpr int32_t kGlobalOnly = kParamAutomatable | kParamGlobal;                      // 5
 constexpr int32_t kGlobalInPreset = kParamAutomatable | kParamGlobal | kParamInPreset; // 13
 
 constexpr ParameterInfo kUnknown{"-", "-", 0, 0.0, 0, K::kNone};
@@ -66,9 +66,10 @@ constexpr ParameterInfo kNamedRows[] = {
 
 // Read-only outputs among ids 42..114; the others there have flags 0.
 constexpr int32_t kOutputIds[] = {
-    kHostSyncOut, kTempoOut, kSampleRateOut, kLfoPhaseOut, kInputPeakOut, kDelayTimeOut,
-    kDelayBlinkOut, kInfRepeatOut, kGainReduction1Out, kGainReduction2Out, kActivityOut,
-    kSideChainPresentOut, kSideChainLevelLOut, kSideChainLevelROut, kResetRequest,
+    kHostSyncOut,        kTempoOut,           kSampleRateOut, kLfoPhaseOut,
+    kInputPeakOut,       kDelayTimeOut,       kDelayBlinkOut, kInfRepeatOut,
+    kGainReduction1Out,  kGainReduction2Out,  kActivityOut,   kSideChainPresentOut,
+    kSideChainLevelLOut, kSideChainLevelROut, kResetRequest,
 };
 
 constexpr std::array<ParameterInfo, kParameterTableSize> buildTable()

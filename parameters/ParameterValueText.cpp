@@ -28,7 +28,8 @@ void copyText(const char* text, char* out)
 // printf-style "%.<precision>f" in the C locale whatever locale the host has set.
 void writeFixed(double value, int precision, char* out)
 {
-    const auto result = std::to_chars(out, out + kParameterValueTextSize - 1, value, std::chars_format::fixed, precision);
+    const auto result =
+        std::to_chars(out, out + kParameterValueTextSize - 1, value, std::chars_format::fixed, precision);
     *(result.ec == std::errc() ? result.ptr : out) = '\0';
 }
 
@@ -95,9 +96,7 @@ void getParameterValueText(int32_t id, double value, char* out)
     case K::kNone: break;
     case K::kOnOff: copyText(pick(v, "Off", "On"), out); break;
     case K::kProcessingMode: copyText(kModes[rounded(3.0 * v)], out); break;
-    case K::kReferenceLevel:
-        writeFixed(20.0 * std::log10(std::pow(10.0, v) * 0.316227766016838), 1, out);
-        break;
+    case K::kReferenceLevel: writeFixed(20.0 * std::log10(std::pow(10.0, v) * 0.316227766016838), 1, out); break;
     case K::kGain: writeGain(v, out); break;
     case K::kTenths: formatNumber(static_cast<float>(10.0 * v), 1, out); break;
     case K::kGlobalPreset: copyText(pick(v, "Preset", "Global"), out); break;

@@ -9,8 +9,7 @@
 // product controller may call `host` from its constructor on. UI thread only.
 class QelBaseParametersController {
 public:
-    explicit QelBaseParametersController(QelMasterController* masterController)
-        : host(masterController) {}
+    explicit QelBaseParametersController(QelMasterController* masterController) : host(masterController) {}
     virtual ~QelBaseParametersController() = default;
 
     // Every parameter or pseudo-id change the binding receives, except the heartbeat.

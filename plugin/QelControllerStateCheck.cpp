@@ -17,8 +17,8 @@ const std::uint8_t kSwappedPrefix[8] = {0x02, 0x00, 0x00, 0x00, 'K', 'w', '7', '
 // A 32-bit word in the state's own byte order.
 std::int32_t readWord(const std::uint8_t* p, bool swapped)
 {
-    std::uint32_t word = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8)
-                         | (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+    std::uint32_t word = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+                         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
     if (swapped)
         word = swapWord(word);
     return static_cast<std::int32_t>(word);
@@ -37,8 +37,8 @@ bool recordsInside(const std::uint8_t* data, std::int64_t size, bool swapped)
         const std::int32_t dataSize = readWord(data + position + 4, swapped);
         if (dataSize < 0 || position + static_cast<std::int64_t>(kChunkRecordHeadSize) + dataSize > size)
             return false;
-        if ((type == kNameRecord && dataSize < static_cast<std::int32_t>(kNameRecordMinDataSize))
-            || (type == kValueRecord && dataSize < static_cast<std::int32_t>(kValueRecordMinDataSize)))
+        if ((type == kNameRecord && dataSize < static_cast<std::int32_t>(kNameRecordMinDataSize)) ||
+            (type == kValueRecord && dataSize < static_cast<std::int32_t>(kValueRecordMinDataSize)))
             return false;
         position += static_cast<std::int64_t>(kChunkRecordHeadSize) + dataSize;
     }
@@ -60,7 +60,7 @@ QelControllerStateCheck checkControllerState(const std::uint8_t* data, std::int3
     check.bankReadable = true;
     const std::uint8_t* prefix = swapped ? kSwappedPrefix : kNativePrefix;
     const std::int32_t parameterCount = readWord(data + kParameterCountOffset, swapped);
-    check.predecessor = std::memcmp(data, prefix, 4) == 0 && parameterCount >= 1
-                        && parameterCount <= static_cast<std::int32_t>(kLegacyMaxParameterCount);
+    check.predecessor = std::memcmp(data, prefix, 4) == 0 && parameterCount >= 1 &&
+                        parameterCount <= static_cast<std::int32_t>(kLegacyMaxParameterCount);
     return check;
 }

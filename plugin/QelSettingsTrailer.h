@@ -14,16 +14,16 @@ struct QelSettingsTrailer {
 
     enum Entry {
         kMarkerEntry = 0,
-        kManualTempoEntry = 1,          // id 35
-        kEnforceManualTempoEntry = 2,   // id 34
-        kShowExtensionsEntry = 3,       // id 40
-        kGlobalEntry = 4,               // id 8
-        kGlblInputEntry = 5,            // id 11
-        kGlblMixEntry = 6,              // id 13
-        kGlblOutputEntry = 7,           // id 12
-        kGlblBypassEntry = 8,           // id 14
-        kGlblReferenceLevelEntry = 9,   // id 10
-        kGlblSensitivityEntry = 10,     // id 9
+        kManualTempoEntry = 1,        // id 35
+        kEnforceManualTempoEntry = 2, // id 34
+        kShowExtensionsEntry = 3,     // id 40
+        kGlobalEntry = 4,             // id 8
+        kGlblInputEntry = 5,          // id 11
+        kGlblMixEntry = 6,            // id 13
+        kGlblOutputEntry = 7,         // id 12
+        kGlblBypassEntry = 8,         // id 14
+        kGlblReferenceLevelEntry = 9, // id 10
+        kGlblSensitivityEntry = 10,   // id 9
     };
 
     double entries[kEntryCount] = {};

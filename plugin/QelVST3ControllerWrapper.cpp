@@ -13,8 +13,8 @@
 #include "plugin/QelVST3UnitParameter.h"
 #include "plugin/QelVantorTavine_v2Controller.h"
 #include "pluginterfaces/base/ibstream.h"
-#include "presets/GlobalSettings.h"
 #include "presets/FactoryBank.h"
+#include "presets/GlobalSettings.h"
 #include "presets/PresetFileLoader.h"
 #include "presets/QelPresetManager.h"
 
@@ -265,8 +265,7 @@ tresult QelVST3ControllerWrapper::readState(IBStream* stream)
         return kResultFalse;
     std::vector<uint8_t> stateData(static_cast<std::size_t>(size));
     int32 read = 0;
-    if (size > 0
-        && (stream->read(stateData.data(), static_cast<int32>(size), &read) != kResultOk || read != size))
+    if (size > 0 && (stream->read(stateData.data(), static_cast<int32>(size), &read) != kResultOk || read != size))
         return kResultFalse;
     if (productController)
         productController->loadState(stateData.data(), static_cast<int32_t>(size));
@@ -291,7 +290,10 @@ namespace {
 EditorViewFactory gEditorViewFactory = nullptr;
 } // namespace
 
-void setEditorViewFactory(EditorViewFactory factory) { gEditorViewFactory = factory; }
+void setEditorViewFactory(EditorViewFactory factory)
+{
+    gEditorViewFactory = factory;
+}
 
 IPlugView* PLUGIN_API QelVST3ControllerWrapper::createView(FIDString name)
 {
@@ -309,8 +311,8 @@ void QelVST3ControllerWrapper::editorAttached(Vst::EditorView* editor)
 void QelVST3ControllerWrapper::editorRemoved(Vst::EditorView* editor)
 {
     // The first entry of that view only, as it was attached once per entry.
-    const auto found = std::find_if(editors.begin(), editors.end(),
-                                    [editor](const OpenEditor& open) { return open.view == editor; });
+    const auto found =
+        std::find_if(editors.begin(), editors.end(), [editor](const OpenEditor& open) { return open.view == editor; });
     if (editor != nullptr && found != editors.end())
         editors.erase(found);
 }

@@ -17,53 +17,71 @@ namespace Kelvorn {
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 
-double clampBypassValue(double value) {
-    if (!(value >= 0.0)) return 0.0;  // NaN and negatives
+double clampBypassValue(double value)
+{
+    if (!(value >= 0.0))
+        return 0.0; // NaN and negatives
     return value > 1.0 ? 1.0 : value;
 }
 
-Steinberg::int32 roundBypass(double value) { return static_cast<int32>(clampBypassValue(value) + 0.5); }
+Steinberg::int32 roundBypass(double value)
+{
+    return static_cast<int32>(clampBypassValue(value) + 0.5);
+}
 
-double clampStateValue(double value) {
-    if (std::isnan(value) || value == kNeverReceived) return kNeverReceived;
-    if (value < 0.0) return 0.0;
+double clampStateValue(double value)
+{
+    if (std::isnan(value) || value == kNeverReceived)
+        return kNeverReceived;
+    if (value < 0.0)
+        return 0.0;
     return value > 1.0 ? 1.0 : value;
 }
 
-double clampOutputValue(double value) {
-    if (!std::isfinite(value) || value < 0.0) return 0.0;
+double clampOutputValue(double value)
+{
+    if (!std::isfinite(value) || value < 0.0)
+        return 0.0;
     return value > 1.0 ? 1.0 : value;
 }
 
-QelVST3EffectWrapper::QelVST3EffectWrapper(QelBaseAudioProcessor* ownedEffect) : effect(ownedEffect) {
-    for (auto& entry : cache) entry.store(kNeverReceived);
+QelVST3EffectWrapper::QelVST3EffectWrapper(QelBaseAudioProcessor* ownedEffect) : effect(ownedEffect)
+{
+    for (auto& entry : cache)
+        entry.store(kNeverReceived);
     setControllerClass(kQelControllerClassId);
     timeInfo = new QelVST3MasterAudioEffect();
     effect->host = timeInfo;
     inPlace.prepare(processSetup.maxSamplesPerBlock);
 }
 
-QelVST3EffectWrapper::~QelVST3EffectWrapper() {
+QelVST3EffectWrapper::~QelVST3EffectWrapper()
+{
     delete effect;
     delete timeInfo;
 }
 
-void QelVST3EffectWrapper::clearTables() {
+void QelVST3EffectWrapper::clearTables()
+{
     for (int i = 0; i < kTableSize; ++i) {
         inputs32[i] = outputs32[i] = nullptr;
         inputs64[i] = outputs64[i] = nullptr;
     }
 }
 
-tresult PLUGIN_API QelVST3EffectWrapper::initialize(FUnknown* context) {
+tresult PLUGIN_API QelVST3EffectWrapper::initialize(FUnknown* context)
+{
     // A null context is not held, so a second call is caught by our own flag too.
-    if (initialized) return kResultFalse;
+    if (initialized)
+        return kResultFalse;
     return guardHostCall([&] { return setUp(context); });
 }
 
-tresult QelVST3EffectWrapper::setUp(FUnknown* context) {
+tresult QelVST3EffectWrapper::setUp(FUnknown* context)
+{
     const tresult result = AudioEffect::initialize(context);
-    if (result != kResultOk) return result;
+    if (result != kResultOk)
+        return result;
     initialized = true;
     timeInfo->setProcessContext(nullptr);
     addAudioInput(STR16("AudioInput"), SpeakerArr::kStereo, kMain, BusInfo::kDefaultActive);
@@ -75,29 +93,35 @@ tresult QelVST3EffectWrapper::setUp(FUnknown* context) {
     return kResultOk;
 }
 
-tresult PLUGIN_API QelVST3EffectWrapper::terminate() {
+tresult PLUGIN_API QelVST3EffectWrapper::terminate()
+{
     initialized = false;
     return AudioEffect::terminate();
 }
 
-static int32 speakerCount(SpeakerArrangement arrangement) {
+static int32 speakerCount(SpeakerArrangement arrangement)
+{
     return std::popcount(static_cast<uint64>(arrangement));
 }
 
-static bool monoOrStereo(SpeakerArrangement arrangement) {
+static bool monoOrStereo(SpeakerArrangement arrangement)
+{
     const int32 n = speakerCount(arrangement);
     return n == 1 || n == 2;
 }
 
 tresult PLUGIN_API QelVST3EffectWrapper::setBusArrangements(SpeakerArrangement* inputs, int32 numIns,
-                                                            SpeakerArrangement* outputs, int32 numOuts) {
+                                                            SpeakerArrangement* outputs, int32 numOuts)
+{
     return guardHostCall([&] { return arrangeBuses(inputs, numIns, outputs, numOuts); });
 }
 
 tresult QelVST3EffectWrapper::arrangeBuses(SpeakerArrangement* inputs, int32 numIns, SpeakerArrangement* outputs,
-                                           int32 numOuts) {
+                                           int32 numOuts)
+{
     clearTables();
-    if ((numIns > 0 && !inputs) || (numOuts > 0 && !outputs)) return kResultFalse;
+    if ((numIns > 0 && !inputs) || (numOuts > 0 && !outputs))
+        return kResultFalse;
 
     // Main input and output mono or stereo; the auxiliary input none, mono or stereo.
     if (numIns == 2 && numOuts == 1 && monoOrStereo(inputs[0]) && speakerCount(inputs[1]) <= 2 &&
@@ -108,8 +132,10 @@ tresult QelVST3EffectWrapper::arrangeBuses(SpeakerArrangement* inputs, int32 num
         addAudioInput(mainInputStereo ? STR16("Stereo In") : STR16("Mono In"), inputs[0], kMain,
                       BusInfo::kDefaultActive);
         const int32 aux = speakerCount(inputs[1]);
-        if (aux == 2) addAudioInput(STR16("Stereo Aux In"), SpeakerArr::kStereo, kAux, 0);
-        if (aux == 1) addAudioInput(STR16("Mono Aux In"), SpeakerArr::kMono, kAux, 0);
+        if (aux == 2)
+            addAudioInput(STR16("Stereo Aux In"), SpeakerArr::kStereo, kAux, 0);
+        if (aux == 1)
+            addAudioInput(STR16("Mono Aux In"), SpeakerArr::kMono, kAux, 0);
         sideChainPresent = aux > 0;
         sideChainStereo = aux == 2;
         outputStereo = speakerCount(outputs[0]) == 2;
@@ -121,8 +147,10 @@ tresult QelVST3EffectWrapper::arrangeBuses(SpeakerArrangement* inputs, int32 num
     // One input and one output become six mono buses; the six-mono layout asked for again stays.
     const bool oneInOneOut = numIns == 1 && numOuts == 1 && monoOrStereo(inputs[0]) && monoOrStereo(outputs[0]);
     bool sixMono = numIns == 4 && numOuts == 2;
-    for (int32 i = 0; sixMono && i < numIns; ++i) sixMono = speakerCount(inputs[i]) == 1;
-    for (int32 i = 0; sixMono && i < numOuts; ++i) sixMono = speakerCount(outputs[i]) == 1;
+    for (int32 i = 0; sixMono && i < numIns; ++i)
+        sixMono = speakerCount(inputs[i]) == 1;
+    for (int32 i = 0; sixMono && i < numOuts; ++i)
+        sixMono = speakerCount(outputs[i]) == 1;
     if (oneInOneOut || sixMono) {
         removeAudioBusses();
         addAudioInput(STR16("Main Input L"), SpeakerArr::kMono, kMain, 0);
@@ -138,23 +166,29 @@ tresult QelVST3EffectWrapper::arrangeBuses(SpeakerArrangement* inputs, int32 num
     return kResultFalse;
 }
 
-tresult PLUGIN_API QelVST3EffectWrapper::canProcessSampleSize(int32 symbolicSampleSize) {
-    if (symbolicSampleSize == kSample32) return effect->canProcess32() ? kResultOk : kResultFalse;
-    if (symbolicSampleSize == kSample64) return effect->canProcess64() ? kResultOk : kResultFalse;
+tresult PLUGIN_API QelVST3EffectWrapper::canProcessSampleSize(int32 symbolicSampleSize)
+{
+    if (symbolicSampleSize == kSample32)
+        return effect->canProcess32() ? kResultOk : kResultFalse;
+    if (symbolicSampleSize == kSample64)
+        return effect->canProcess64() ? kResultOk : kResultFalse;
     return kResultFalse;
 }
 
-uint32 PLUGIN_API QelVST3EffectWrapper::getLatencySamples() {
+uint32 PLUGIN_API QelVST3EffectWrapper::getLatencySamples()
+{
     const int32 latency = effect->getLatencySamples();
     return latency > 0 ? static_cast<uint32>(latency) : 0;
 }
 
-uint32 PLUGIN_API QelVST3EffectWrapper::getTailSamples() {
+uint32 PLUGIN_API QelVST3EffectWrapper::getTailSamples()
+{
     const int32 tail = effect->getTailSamples();
     return tail < 0 ? kInfiniteTail : static_cast<uint32>(tail);
 }
 
-tresult PLUGIN_API QelVST3EffectWrapper::setupProcessing(ProcessSetup& setup) {
+tresult PLUGIN_API QelVST3EffectWrapper::setupProcessing(ProcessSetup& setup)
+{
     timeInfo->setProcessContext(nullptr);
     effect->reset();
     clearTables();
@@ -162,12 +196,14 @@ tresult PLUGIN_API QelVST3EffectWrapper::setupProcessing(ProcessSetup& setup) {
     processSetup.maxSamplesPerBlock = setup.maxSamplesPerBlock;
     processSetup.sampleRate = setup.sampleRate;
     inPlace.prepare(setup.maxSamplesPerBlock);
-    if (canProcessSampleSize(setup.symbolicSampleSize) != kResultOk) return kResultFalse;
+    if (canProcessSampleSize(setup.symbolicSampleSize) != kResultOk)
+        return kResultFalse;
     processSetup.symbolicSampleSize = setup.symbolicSampleSize;
     return kResultOk;
 }
 
-tresult PLUGIN_API QelVST3EffectWrapper::setActive(TBool /*state*/) {
+tresult PLUGIN_API QelVST3EffectWrapper::setActive(TBool /*state*/)
+{
     timeInfo->setProcessContext(nullptr);
     effect->setSampleRate(processSetup.sampleRate);
     effect->reset();
@@ -175,96 +211,119 @@ tresult PLUGIN_API QelVST3EffectWrapper::setActive(TBool /*state*/) {
     return kResultOk;
 }
 
-uint32 PLUGIN_API QelVST3EffectWrapper::getProcessContextRequirements() {
+uint32 PLUGIN_API QelVST3EffectWrapper::getProcessContextRequirements()
+{
     // Everything the time-info record carries and the effect may use: clock mode, LFO sync and the
     // beat grid stop working when a host that honours this sends no tempo or musical position.
     using R = IProcessContextRequirements;
-    return R::kNeedSystemTime | R::kNeedContinousTimeSamples | R::kNeedProjectTimeMusic |
-           R::kNeedBarPositionMusic | R::kNeedCycleMusic | R::kNeedTempo | R::kNeedTimeSignature |
-           R::kNeedTransportState;
+    return R::kNeedSystemTime | R::kNeedContinousTimeSamples | R::kNeedProjectTimeMusic | R::kNeedBarPositionMusic |
+           R::kNeedCycleMusic | R::kNeedTempo | R::kNeedTimeSignature | R::kNeedTransportState;
 }
 
-tresult PLUGIN_API QelVST3EffectWrapper::getState(IBStream* stream) {
-    if (!stream) return kResultFalse;
+tresult PLUGIN_API QelVST3EffectWrapper::getState(IBStream* stream)
+{
+    if (!stream)
+        return kResultFalse;
     bool written = true;
-    for (const auto& entry : cache) written = writeDoubleLE(*stream, entry.load()) && written;
+    for (const auto& entry : cache)
+        written = writeDoubleLE(*stream, entry.load()) && written;
     written = writeDoubleLE(*stream, static_cast<double>(bypass.load())) && written;
     // A stream that took less than the whole state must not pass for a saved state.
     return written ? kResultOk : kResultFalse;
 }
 
-tresult PLUGIN_API QelVST3EffectWrapper::setState(IBStream* stream) {
-    if (!stream) return kInvalidArgument;
+tresult PLUGIN_API QelVST3EffectWrapper::setState(IBStream* stream)
+{
+    if (!stream)
+        return kInvalidArgument;
     // Read everything before changing anything: a short stream leaves the cache as it was.
     PendingState& state = pendingState.back();
     for (double& value : state.values)
-        if (!readDoubleLE(*stream, value)) return kResultFalse;
+        if (!readDoubleLE(*stream, value))
+            return kResultFalse;
     double savedBypass = 0.0;
-    if (!readDoubleLE(*stream, savedBypass)) savedBypass = 0.0;  // the bypass value is optional
+    if (!readDoubleLE(*stream, savedBypass))
+        savedBypass = 0.0; // the bypass value is optional
     state.bypass = clampBypassValue(savedBypass);
 
-    for (double& value : state.values) value = clampStateValue(value);
-    for (int id = 0; id < kCachedParameters; ++id) cache[id].store(state.values[id]);
+    for (double& value : state.values)
+        value = clampStateValue(value);
+    for (int id = 0; id < kCachedParameters; ++id)
+        cache[id].store(state.values[id]);
     bypass.store(roundBypass(state.bypass));
     // The effect is only touched on the audio thread: the values wait for the next process call.
     pendingState.publish();
     return kResultOk;
 }
 
-void QelVST3EffectWrapper::applyPendingState() {
-    if (!pendingState.take()) return;
+void QelVST3EffectWrapper::applyPendingState()
+{
+    if (!pendingState.take())
+        return;
     const PendingState& state = pendingState.front();
     for (int32 id = 0; id < kCachedParameters; ++id) {
         const double value = state.values[id];
-        if (value >= 0.0 && value <= 1.0) effect->setParameter(id, value);  // -1: never received
+        if (value >= 0.0 && value <= 1.0)
+            effect->setParameter(id, value); // -1: never received
     }
     bypass.store(roundBypass(state.bypass));
     effect->setParameter(kHostBypass, state.bypass);
 }
 
-void QelVST3EffectWrapper::applyParameterChanges(IParameterChanges* changes) {
-    if (!changes) return;
+void QelVST3EffectWrapper::applyParameterChanges(IParameterChanges* changes)
+{
+    if (!changes)
+        return;
     const int32 count = changes->getParameterCount();
     for (int32 i = 0; i < count; ++i) {
         IParamValueQueue* queue = changes->getParameterData(i);
-        if (!queue) continue;
+        if (!queue)
+            continue;
         const int32 points = queue->getPointCount();
         int32 offset = 0;
         ParamValue value = 0.0;
         // Only the last value of a block counts; its sample offset is not used.
-        if (points <= 0 || queue->getPoint(points - 1, offset, value) != kResultOk) continue;
+        if (points <= 0 || queue->getPoint(points - 1, offset, value) != kResultOk)
+            continue;
         const auto id = static_cast<int32>(queue->getParameterId());
         if (id == kHostBypass) {
             value = clampBypassValue(value);
             bypass.store(roundBypass(value));
         }
         effect->setParameter(id, value);
-        if (id >= 0 && id < kCachedParameters) cache[id].store(value);
+        if (id >= 0 && id < kCachedParameters)
+            cache[id].store(value);
     }
 }
 
-bool QelVST3EffectWrapper::auxiliaryActive(int32 index) {
+bool QelVST3EffectWrapper::auxiliaryActive(int32 index)
+{
     const AudioBus* bus = getAudioInput(index);
     return bus && bus->isActive();
 }
 
-template <typename Sample>
-void QelVST3EffectWrapper::fillTables(ProcessData& data, Sample** inputs, Sample** outputs) {
+template <typename Sample> void QelVST3EffectWrapper::fillTables(ProcessData& data, Sample** inputs, Sample** outputs)
+{
     AudioBusBuffers* ins = data.inputs;
     AudioBusBuffers* outs = data.outputs;
     const int32 numIns = data.numInputs;
     const int32 numOuts = data.numOutputs;
-    for (int i = 0; i < InPlaceGuard::kInputs; ++i) inputs[i] = nullptr;
-    for (int i = 0; i < InPlaceGuard::kOutputs; ++i) outputs[i] = nullptr;
+    for (int i = 0; i < InPlaceGuard::kInputs; ++i)
+        inputs[i] = nullptr;
+    for (int i = 0; i < InPlaceGuard::kOutputs; ++i)
+        outputs[i] = nullptr;
     if (!dualMono) {
         inputs[0] = channelOf<Sample>(ins, numIns, 0, 0);
-        if (mainInputStereo) inputs[1] = channelOf<Sample>(ins, numIns, 0, 1);
+        if (mainInputStereo)
+            inputs[1] = channelOf<Sample>(ins, numIns, 0, 1);
         if (sideChainPresent && auxiliaryActive(1)) {
             inputs[2] = channelOf<Sample>(ins, numIns, 1, 0);
-            if (sideChainStereo) inputs[3] = channelOf<Sample>(ins, numIns, 1, 1);
+            if (sideChainStereo)
+                inputs[3] = channelOf<Sample>(ins, numIns, 1, 1);
         }
         outputs[0] = channelOf<Sample>(outs, numOuts, 0, 0);
-        if (outputStereo) outputs[1] = channelOf<Sample>(outs, numOuts, 0, 1);
+        if (outputStereo)
+            outputs[1] = channelOf<Sample>(outs, numOuts, 0, 1);
     } else {
         inputs[0] = channelOf<Sample>(ins, numIns, 0, 0);
         inputs[1] = channelOf<Sample>(ins, numIns, 1, 0);
@@ -278,11 +337,13 @@ void QelVST3EffectWrapper::fillTables(ProcessData& data, Sample** inputs, Sample
     }
 }
 
-template <typename Sample>
-void QelVST3EffectWrapper::processAudio(ProcessData& data, Sample** inputs, Sample** outputs) {
+template <typename Sample> void QelVST3EffectWrapper::processAudio(ProcessData& data, Sample** inputs, Sample** outputs)
+{
     fillTables(data, inputs, outputs);
-    if (data.outputs) data.outputs[0].silenceFlags = 0;
-    if (data.numSamples <= 0) return;
+    if (data.outputs)
+        data.outputs[0].silenceFlags = 0;
+    if (data.numSamples <= 0)
+        return;
     if (!inputs[0] || !outputs[0]) {
         // The effect always gets a main input and an output; without them the block is silent.
         clearAllChannels<Sample>(data.outputs, data.numOutputs, data.numSamples);
@@ -298,29 +359,36 @@ void QelVST3EffectWrapper::processAudio(ProcessData& data, Sample** inputs, Samp
     });
 }
 
-void QelVST3EffectWrapper::sendOutputParameters(IParameterChanges* changes) {
-    if (!changes) return;
+void QelVST3EffectWrapper::sendOutputParameters(IParameterChanges* changes)
+{
+    if (!changes)
+        return;
     int32 index = 0;
     for (int32 id = 0; id < kParameterTableSize; ++id) {
         double value = 0.0;
-        if (!effect->getOutputParameter(id, &value)) continue;
+        if (!effect->getOutputParameter(id, &value))
+            continue;
         if (IParamValueQueue* queue = changes->addParameterData(static_cast<ParamID>(id), index))
             queue->addPoint(0, clampOutputValue(value), index);
     }
     // Rises by 0.001 per block and wraps above 1.0; the controller watches it for a stalled audio thread.
     heartbeat += 0.001;
-    if (heartbeat > 1.0) heartbeat = 0.0;
+    if (heartbeat > 1.0)
+        heartbeat = 0.0;
     if (IParamValueQueue* queue = changes->addParameterData(kProcessingHeartbeat, index))
         queue->addPoint(0, heartbeat, index);
 }
 
-tresult PLUGIN_API QelVST3EffectWrapper::process(ProcessData& data) {
+tresult PLUGIN_API QelVST3EffectWrapper::process(ProcessData& data)
+{
     applyPendingState();
     applyParameterChanges(data.inputParameterChanges);
     // Without outputs the block only carried parameter changes (hosts flush them this way).
-    if (data.numOutputs <= 0 || !data.outputs) return kResultOk;
+    if (data.numOutputs <= 0 || !data.outputs)
+        return kResultOk;
     // Buffers of another sample size than the one set up would be read and written as the wrong type.
-    if (data.symbolicSampleSize != processSetup.symbolicSampleSize) return kResultFalse;
+    if (data.symbolicSampleSize != processSetup.symbolicSampleSize)
+        return kResultFalse;
     const bool doubles = processSetup.symbolicSampleSize == kSample64;
     if (data.numInputs <= 0 || !data.inputs) {
         // Nothing to process: the outputs must not keep whatever the host left in them.
@@ -339,4 +407,4 @@ tresult PLUGIN_API QelVST3EffectWrapper::process(ProcessData& data) {
     return kResultOk;
 }
 
-}  // namespace Kelvorn
+} // namespace Kelvorn

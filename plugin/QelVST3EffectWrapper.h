@@ -19,7 +19,7 @@ inline const Steinberg::FUID kQelControllerClassId(0x2D8CAE5C, 0x671A4C77, 0x87D
 
 class QelVST3EffectWrapper : public AudioEffect {
 public:
-    static constexpr int kCachedParameters = 38;  // ids 0..37, the processor state
+    static constexpr int kCachedParameters = 38; // ids 0..37, the processor state
     static constexpr int kTableSize = 24;
 
     // Takes ownership of the effect (never null) and becomes its host.
@@ -58,10 +58,8 @@ private:
     void clearTables();
     void applyPendingState();
     void applyParameterChanges(Steinberg::Vst::IParameterChanges* changes);
-    template <typename Sample>
-    void processAudio(Steinberg::Vst::ProcessData& data, Sample** inputs, Sample** outputs);
-    template <typename Sample>
-    void fillTables(Steinberg::Vst::ProcessData& data, Sample** inputs, Sample** outputs);
+    template <typename Sample> void processAudio(Steinberg::Vst::ProcessData& data, Sample** inputs, Sample** outputs);
+    template <typename Sample> void fillTables(Steinberg::Vst::ProcessData& data, Sample** inputs, Sample** outputs);
     void sendOutputParameters(Steinberg::Vst::IParameterChanges* changes);
     bool auxiliaryActive(Steinberg::int32 bus);
 
@@ -97,4 +95,4 @@ double clampStateValue(double value);
 // A host value forced into 0..1 (NaN and infinities become 0).
 double clampOutputValue(double value);
 
-}  // namespace Kelvorn
+} // namespace Kelvorn

@@ -11,7 +11,10 @@ using Steinberg::Vst::ProcessContext;
 static_assert(QelTimeInfo::kProjectTimeMusicValid == ProcessContext::kProjectTimeMusicValid);
 static_assert(QelTimeInfo::kTempoValid == ProcessContext::kTempoValid);
 
-uint32_t QelVST3MasterAudioEffect::getTickCount() { return SystemTickClock::instance().nowMs(); }
+uint32_t QelVST3MasterAudioEffect::getTickCount()
+{
+    return SystemTickClock::instance().nowMs();
+}
 
 void QelVST3MasterAudioEffect::fillTimeInfo(const ProcessContext& c, QelTimeInfo& t)
 {

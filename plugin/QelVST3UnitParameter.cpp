@@ -17,7 +17,8 @@ constexpr int kMaxTextUnits = 128;
 
 double unitRange(double value)
 {
-    if (!(value >= 0.0)) return 0.0; // NaN and negatives
+    if (!(value >= 0.0))
+        return 0.0; // NaN and negatives
     return value > 1.0 ? 1.0 : value;
 }
 
@@ -26,7 +27,8 @@ double unitRange(double value)
 QelVST3UnitParameter::QelVST3UnitParameter(const Vst::TChar* title, int32 stepCount, int32 flags, Vst::ParamID id)
 {
     info.id = id;
-    for (int i = 0; i < kHostTextMaxChars && title[i] != 0; ++i) info.title[i] = title[i];
+    for (int i = 0; i < kHostTextMaxChars && title[i] != 0; ++i)
+        info.title[i] = title[i];
     info.stepCount = stepCount;
     info.defaultNormalizedValue = 0.0;
     info.unitId = Vst::kRootUnitId;
@@ -51,28 +53,34 @@ void QelVST3UnitParameter::toString(Vst::ParamValue value, Vst::String128 string
 bool QelVST3UnitParameter::fromString(const Vst::TChar* string, Vst::ParamValue& valueNormalized) const
 {
     double value = 0.0;
-    if (!parseUnitValueText(string, value)) return false;
+    if (!parseUnitValueText(string, value))
+        return false;
     valueNormalized = value;
     return true;
 }
 
 bool parseUnitValueText(const Vst::TChar* text, double& value)
 {
-    if (text == nullptr) return false;
+    if (text == nullptr)
+        return false;
     char ascii[kMaxTextUnits + 1] = {};
     int length = 0;
     for (; length < kMaxTextUnits && text[length] != 0; ++length) {
         const auto unit = static_cast<char16_t>(text[length]);
-        if (unit >= 0x80) return false; // no number we accept needs more than ASCII
+        if (unit >= 0x80)
+            return false; // no number we accept needs more than ASCII
         ascii[length] = static_cast<char>(unit);
     }
     const char* begin = ascii;
     const char* end = ascii + length;
-    while (begin < end && *begin == ' ') ++begin;
-    if (begin < end && *begin == '+') ++begin;
+    while (begin < end && *begin == ' ')
+        ++begin;
+    if (begin < end && *begin == '+')
+        ++begin;
     double parsed = 0.0;
     const auto result = std::from_chars(begin, end, parsed, std::chars_format::general);
-    if (result.ec != std::errc() || !std::isfinite(parsed) || parsed < 0.0 || parsed > 1.0) return false;
+    if (result.ec != std::errc() || !std::isfinite(parsed) || parsed < 0.0 || parsed > 1.0)
+        return false;
     value = parsed;
     return true;
 }

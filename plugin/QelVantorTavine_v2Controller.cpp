@@ -189,8 +189,8 @@ void QelVantorTavine_v2Controller::loadState(const uint8_t* data, int32_t size)
 
     // A trailer only when exactly 512 bytes follow the chunk. One with a wrong marker or a NaN is
     // ignored as a whole, and the load goes on with the program's own values.
-    if (data != nullptr && chunkLength > 0
-        && static_cast<int64_t>(size) - chunkLength == static_cast<int64_t>(QelSettingsTrailer::kByteSize)) {
+    if (data != nullptr && chunkLength > 0 &&
+        static_cast<int64_t>(size) - chunkLength == static_cast<int64_t>(QelSettingsTrailer::kByteSize)) {
         QelSettingsTrailer trailer = QelSettingsTrailer::readFrom(data + chunkLength);
         if (!trailer.hasNaN() && trailer.hasMarker()) {
             trailer.clampValues();

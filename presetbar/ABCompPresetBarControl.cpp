@@ -54,4 +54,7 @@ void ABCompPresetBarControl::draw(QelDrawContext* context)
         context->drawString("B", bRect, 1);
 }
 
-int32_t ABCompPresetBarControl::onMouseDown(QelPoint&, QelButtonState& buttons) { return toggleOnMouseDown(buttons); }
+int32_t ABCompPresetBarControl::onMouseDown(QelPoint&, QelButtonState& buttons)
+{
+    return toggleOnMouseDown(buttons);
+}

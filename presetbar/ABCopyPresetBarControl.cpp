@@ -56,4 +56,7 @@ void ABCopyPresetBarControl::draw(QelDrawContext* context)
     context->drawString(aToB ? "B" : "A", target, 1);
 }
 
-int32_t ABCopyPresetBarControl::onMouseDown(QelPoint&, QelButtonState& buttons) { return toggleOnMouseDown(buttons); }
+int32_t ABCopyPresetBarControl::onMouseDown(QelPoint&, QelButtonState& buttons)
+{
+    return toggleOnMouseDown(buttons);
+}

@@ -32,7 +32,6 @@ void PresetBarBasicControl::setViewSize(const QelRect& newRect)
     updateInnerRect();
 }
 
-
 void PresetBarBasicControl::flash()
 {
     pressed = true;

@@ -1,11 +1,11 @@
 // The preset strip's preset commands: previous/next, Save, Copy, Paste, undo/redo, A/B, A/B copy, zoom.
 #include "presetbar/QelPresetBarEditor.h"
 
+#include "presetbar/PresetBarScaleCornerControl.h"
 #include "presets/GlobalSettings.h"
 #include "presets/QelPresetManager.h"
 #include "presets/QelPresetTree.h"
 #include "presets/QelUserPresetFolder.h"
-#include "presetbar/PresetBarScaleCornerControl.h"
 
 #include <cstring>
 #include <string>

@@ -6,12 +6,12 @@
 #include "parameters/ParameterId.h"
 #include "platform/os/DesktopOpener.h"
 #include "platform/os/UserMessage.h"
-#include "presets/GlobalSettings.h"
 #include "presetbar/PresetBarTags.h"
 #include "presetbar/QelConfigMenu2waySwitch.h"
 #include "presetbar/QelConfigMenuGroupSwitch.h"
 #include "presetbar/QelConfigMenuKickButton.h"
 #include "presetbar/QelPresetBarEditor.h"
+#include "presets/GlobalSettings.h"
 
 #include <sys/stat.h>
 
@@ -22,8 +22,7 @@ constexpr double kRowHalfWidth = 200.0;
 constexpr double kPageSwitchBottom = 29.0;
 constexpr double kExitTop = 176.0;
 
-template <typename Control>
-void resizeAndRedraw(Control* control, const QelRect& rect)
+template <typename Control> void resizeAndRedraw(Control* control, const QelRect& rect)
 {
     if (control == nullptr)
         return;
@@ -94,9 +93,7 @@ void PresetBarConfigMenu::openManual()
 void PresetBarConfigMenu::valueChanged(int tag, double value)
 {
     switch (tag) {
-    case kConfigManualTag:
-        openManual();
-        break;
+    case kConfigManualTag: openManual(); break;
     case kConfigHintsTag:
         if (bar == nullptr)
             break;
@@ -111,8 +108,7 @@ void PresetBarConfigMenu::valueChanged(int tag, double value)
         page = int32_t(pageSwitch->getValue() + 0.5);
         bar->engine->performParameterEdit(page == 0 ? kShowMainPage : kShowAboutPage, 1.0);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -139,7 +135,6 @@ void PresetBarConfigMenu::refresh(int id, double value)
             container->setViewSize(about ? aboutRect : rect);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }

@@ -4,8 +4,6 @@
 #include "gui/engine/QelMasterGraphicalEngine.h"
 #include "gui/engine/QelViewContainer.h"
 #include "parameters/ParameterId.h"
-#include "presets/GlobalSettings.h"
-#include "presets/QelPresetManager.h"
 #include "presetbar/ABCompPresetBarControl.h"
 #include "presetbar/ABCopyPresetBarControl.h"
 #include "presetbar/PresetBarConfigMenu.h"
@@ -15,9 +13,11 @@
 #include "presetbar/PresetBarPresetMenu.h"
 #include "presetbar/PresetBarScaleCornerControl.h"
 #include "presetbar/QelConfigMenu2waySwitch.h"
+#include "presets/GlobalSettings.h"
+#include "presets/QelPresetManager.h"
 
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
 
 void QelPresetBarEditor::togglePresetMenu()
 {
@@ -134,8 +134,8 @@ void QelPresetBarEditor::updateZoomLabels()
 {
     if (manager == nullptr)
         return;
-    for (PresetBarScaleMenuButton* control : {static_cast<PresetBarScaleMenuButton*>(zoomButton),
-                                              static_cast<PresetBarScaleMenuButton*>(zoomCorner)}) {
+    for (PresetBarScaleMenuButton* control :
+         {static_cast<PresetBarScaleMenuButton*>(zoomButton), static_cast<PresetBarScaleMenuButton*>(zoomCorner)}) {
         if (control == nullptr)
             continue;
         control->setZoomText(zoom);
@@ -156,9 +156,7 @@ void QelPresetBarEditor::parameterChanged(int id, double value)
         if (configMenu != nullptr)
             configMenu->refresh(id, value);
         break;
-    case kZoomSetting:
-        updateZoom();
-        break;
+    case kZoomSetting: updateZoom(); break;
     case kShowAboutPage:
         busy = true;
         if (configMenuOpen && engine != nullptr && configMenuContainer != nullptr) {
@@ -186,7 +184,6 @@ void QelPresetBarEditor::parameterChanged(int id, double value)
         busy = false;
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }

@@ -3,23 +3,23 @@
 
 #include "gui/engine/QelMasterGraphicalEngine.h"
 #include "gui/engine/QelViewContainer.h"
-#include "presets/GlobalSettings.h"
-#include "presets/QelPresetManager.h"
 #include "presetbar/ABCompPresetBarControl.h"
 #include "presetbar/ABCopyPresetBarControl.h"
 #include "presetbar/PresetBarConfigMenuButton.h"
 #include "presetbar/PresetBarDrawing.h"
-#include "presetbar/PresetBarTags.h"
 #include "presetbar/PresetBarNameControl.h"
 #include "presetbar/PresetBarPresetMenu.h"
 #include "presetbar/PresetBarScaleCornerControl.h"
+#include "presetbar/PresetBarTags.h"
 #include "presetbar/PresetBarUndoRedoControl.h"
 #include "presetbar/QelCategoryColumn.h"
 #include "presetbar/QelPresetColumns.h"
 #include "presetbar/QelPresetMenuGroupSwitch.h"
+#include "presets/GlobalSettings.h"
+#include "presets/QelPresetManager.h"
 
-#include <initializer_list>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 

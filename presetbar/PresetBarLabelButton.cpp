@@ -5,12 +5,14 @@
 #include "presetbar/PresetBarColors.h"
 #include "presetbar/PresetBarDrawing.h"
 
-
 using namespace presetbar_colors;
 
 PresetBarLabelButton::PresetBarLabelButton(const QelRect& rect, int tag) : PresetBarBasicControl(rect, tag) {}
 
-void PresetBarLabelButton::setText(const char* newText) { copyBoundedText(text, sizeof text, newText); }
+void PresetBarLabelButton::setText(const char* newText)
+{
+    copyBoundedText(text, sizeof text, newText);
+}
 
 void PresetBarLabelButton::draw(QelDrawContext* context)
 {

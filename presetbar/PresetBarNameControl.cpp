@@ -6,7 +6,6 @@
 #include "presetbar/PresetBarColors.h"
 #include "presetbar/PresetBarDrawing.h"
 
-
 using namespace presetbar_colors;
 
 PresetBarNameControl::PresetBarNameControl(const QelRect& rect, int tag) : PresetBarBasicControl(rect, tag)
@@ -34,7 +33,10 @@ void PresetBarNameControl::setViewSize(const QelRect& newRect)
     placeGeometry();
 }
 
-void PresetBarNameControl::setText(const char* newText) { copyBoundedText(text, sizeof text, newText); }
+void PresetBarNameControl::setText(const char* newText)
+{
+    copyBoundedText(text, sizeof text, newText);
+}
 
 void PresetBarNameControl::draw(QelDrawContext* context)
 {
@@ -58,4 +60,7 @@ void PresetBarNameControl::draw(QelDrawContext* context)
     }
 }
 
-int32_t PresetBarNameControl::onMouseDown(QelPoint&, QelButtonState& buttons) { return toggleOnMouseDown(buttons); }
+int32_t PresetBarNameControl::onMouseDown(QelPoint&, QelButtonState& buttons)
+{
+    return toggleOnMouseDown(buttons);
+}

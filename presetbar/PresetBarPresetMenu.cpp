@@ -2,9 +2,6 @@
 #include "presetbar/PresetBarPresetMenu.h"
 
 #include "gui/engine/QelViewContainer.h"
-#include "presets/QelPresetManager.h"
-#include "presets/QelPresetTree.h"
-#include "presets/QelUserPresetScan.h"
 #include "presetbar/PresetBarTags.h"
 #include "presetbar/QelCategoryColumn.h"
 #include "presetbar/QelDesignerLogo.h"
@@ -12,10 +9,16 @@
 #include "presetbar/QelPresetColumns.h"
 #include "presetbar/QelPresetMenuBottomTextInfo.h"
 #include "presetbar/QelPresetMenuGroupSwitch.h"
+#include "presets/QelPresetManager.h"
+#include "presets/QelPresetTree.h"
+#include "presets/QelUserPresetScan.h"
 
 namespace {
 
-QelRect normalised(double l, double t, double r, double b) { return QelRect::fromCorners(l, t, r, b); }
+QelRect normalised(double l, double t, double r, double b)
+{
+    return QelRect::fromCorners(l, t, r, b);
+}
 
 // The photo's height below the short folder column, pixels.
 constexpr double kLogoHeight = 140.0;
@@ -218,7 +221,6 @@ void PresetBarPresetMenu::valueChanged(int32_t tag, double value)
         if (designerLogo != nullptr && designerLogo->clickedOutside)
             closeBrowser();
         break;
-    default:
-        break;
+    default: break;
     }
 }

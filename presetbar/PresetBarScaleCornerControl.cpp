@@ -22,7 +22,19 @@ void PresetBarScaleCornerControl::draw(QelDrawContext* context)
         context->drawLine(l + 4.0 * k, b, r, t + 4.0 * k);
 }
 
-int32_t PresetBarScaleCornerControl::onMouseDown(QelPoint&, QelButtonState&) { return kQelMouseHandled; }
-int32_t PresetBarScaleCornerControl::onMouseMoved(QelPoint&, QelButtonState&) { return kQelMouseHandled; }
-int32_t PresetBarScaleCornerControl::onMouseUp(QelPoint&, QelButtonState&) { return kQelMouseHandled; }
-bool PresetBarScaleCornerControl::onWheel(QelPoint&, const float&, QelButtonState&) { return true; }
+int32_t PresetBarScaleCornerControl::onMouseDown(QelPoint&, QelButtonState&)
+{
+    return kQelMouseHandled;
+}
+int32_t PresetBarScaleCornerControl::onMouseMoved(QelPoint&, QelButtonState&)
+{
+    return kQelMouseHandled;
+}
+int32_t PresetBarScaleCornerControl::onMouseUp(QelPoint&, QelButtonState&)
+{
+    return kQelMouseHandled;
+}
+bool PresetBarScaleCornerControl::onWheel(QelPoint&, const float&, QelButtonState&)
+{
+    return true;
+}

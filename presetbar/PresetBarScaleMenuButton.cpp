@@ -3,10 +3,10 @@
 
 #include "gui/engine/QelDrawContext.h"
 #include "gui/resources/GuiStatics.h"
-#include "presets/GlobalSettings.h"
 #include "presetbar/PresetBarColors.h"
 #include "presetbar/PresetBarScaleOptionMenuHandler.h"
 #include "presetbar/PresetBarTags.h"
+#include "presets/GlobalSettings.h"
 
 #include <cstdio>
 
@@ -18,8 +18,8 @@ constexpr double kWheelStep = 0.05;
 constexpr double kFineWheelStep = 0.01;
 
 // The soft glow while the menu is open: the text 16 times around its place.
-constexpr double kGlowOffsets[16][2] = {{2, 0},  {2, 2},   {0, 2},  {-2, 2}, {-2, 0}, {-2, -2}, {0, -2}, {2, -2},
-                                        {1, 0},  {1, 1},   {0, 1},  {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+constexpr double kGlowOffsets[16][2] = {{2, 0}, {2, 2}, {0, 2}, {-2, 2}, {-2, 0}, {-2, -2}, {0, -2}, {2, -2},
+                                        {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
 
 } // namespace
 

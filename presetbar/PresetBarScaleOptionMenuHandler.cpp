@@ -3,9 +3,9 @@
 
 #include "gui/engine/QelDrawContext.h"
 #include "gui/engine/QelViewContainer.h"
-#include "presets/GlobalSettings.h"
 #include "presetbar/PresetBarDrawing.h"
 #include "presetbar/PresetBarScaleMenuButton.h"
+#include "presets/GlobalSettings.h"
 
 namespace {
 

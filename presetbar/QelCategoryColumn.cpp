@@ -1,11 +1,11 @@
 // The browser's folder column.
 #include "presetbar/QelCategoryColumn.h"
 
-#include "presets/FactoryBank.h"
-#include "presets/QelPresetTree.h"
 #include "presetbar/PresetBarDrawing.h"
 #include "presetbar/QelDesignerLogo.h"
 #include "presetbar/QelPresetColumns.h"
+#include "presets/FactoryBank.h"
+#include "presets/QelPresetTree.h"
 
 void QelCategoryColumn::setTree(int32_t newTree)
 {

@@ -27,7 +27,10 @@ void QelConfigMenu2waySwitch::setViewSize(const QelRect& newRect)
     placeRects();
 }
 
-void QelConfigMenu2waySwitch::setCaption(const char* text) { copyBoundedText(caption, sizeof caption, text); }
+void QelConfigMenu2waySwitch::setCaption(const char* text)
+{
+    copyBoundedText(caption, sizeof caption, text);
+}
 
 void QelConfigMenu2waySwitch::setItemTexts(const char* first, const char* second)
 {

@@ -24,4 +24,7 @@ void QelConfigMenuGroupSwitch::placeTabs()
     tabRects[1] = QelRect(l + 5 + hw, t + 4, l + 5 + 2 * hw, t + 4 + h);
 }
 
-QelColor QelConfigMenuGroupSwitch::barColour(int32_t) const { return presetbar_colors::kBlueBar; }
+QelColor QelConfigMenuGroupSwitch::barColour(int32_t) const
+{
+    return presetbar_colors::kBlueBar;
+}

@@ -5,9 +5,9 @@
 #include "gui/engine/QelDrawContext.h"
 #include "gui/resources/GuiStatics.h"
 #include "gui/resources/QelBitmapAutoReleaseHandler.h"
-#include "presets/FactoryBank.h"
 #include "presetbar/PresetBarColors.h"
 #include "presetbar/PresetBarDrawing.h"
+#include "presets/FactoryBank.h"
 
 #include <cstring>
 
@@ -42,7 +42,8 @@ void makeDesignerInitials(const char* name, char* out, size_t outSize)
     }
 }
 
-QelDesignerLogo::QelDesignerLogo(const QelRect& rect, int32_t tag) : QelCustomControl(rect, tag, nullptr, kQelKindCustom)
+QelDesignerLogo::QelDesignerLogo(const QelRect& rect, int32_t tag)
+    : QelCustomControl(rect, tag, nullptr, kQelKindCustom)
 {
     placePhoto();
 }
@@ -59,7 +60,6 @@ void QelDesignerLogo::setViewSize(const QelRect& newRect)
     QelCustomControl::setViewSize(newRect);
     placePhoto();
 }
-
 
 void QelDesignerLogo::draw(QelDrawContext* context)
 {

@@ -20,7 +20,6 @@ public:
     int32_t onMouseMoved(QelPoint& where, QelButtonState& buttons) override;
     int32_t onMouseExited(QelPoint& where, QelButtonState& buttons) override;
 
-
     bool clickedOutside = false;
     bool hover = false;
     // Row of the designer table, -1 none.

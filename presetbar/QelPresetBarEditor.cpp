@@ -30,12 +30,11 @@ struct ZoomMenuItem {
     int32_t id;
 };
 constexpr ZoomMenuItem kZoomMenuItems[] = {
-    {"70%", 70},   {"85%", 85},   {"100%", 100}, {"125%", 125},         {"150%", 150},         {"175%", 175},
+    {"70%", 70},   {"85%", 85},   {"100%", 100},       {"125%", 125},       {"150%", 150}, {"175%", 175},
     {"200%", 200}, {"250%", 250}, {"Increase 5%", 11}, {"Decrease 5%", 12}, {"Close", 0},
 };
 
-template <typename Control>
-Control* addStripControl(QelViewContainer* container, Control* control, const char* tooltip)
+template <typename Control> Control* addStripControl(QelViewContainer* container, Control* control, const char* tooltip)
 {
     if (tooltip != nullptr)
         control->setTooltip(tooltip);
@@ -77,7 +76,8 @@ void QelPresetBarEditor::layout(int width, int height)
     const double w = width, h = height;
     barRect = QelRect(0, 0, w, kPresetBarHeight);
     zoomButtonRect = QelRect(2, 1, 62, 28);
-    zoomMenuRect = QelRect(zoomButtonRect.right + 1, zoomButtonRect.top, zoomButtonRect.right + 2, zoomButtonRect.bottom);
+    zoomMenuRect =
+        QelRect(zoomButtonRect.right + 1, zoomButtonRect.top, zoomButtonRect.right + 2, zoomButtonRect.bottom);
     nudgeRect = QelRect(64, 1, 124, 28);
     nameRect = QelRect(126, 4, 364, 23);
     saveRect = QelRect(366, 1, 426, 28);
@@ -138,8 +138,10 @@ void QelPresetBarEditor::open(int width, int height)
         addStripControl(strip, abCopyControl, "Click to copy settings between A and B setups");
         configButton = addStripControl(strip, new PresetBarConfigMenuButton(configButtonRect, kConfigMenuTag),
                                        "Click to open configuration menu");
-        clickCatcher1 = addStripControl(strip, new QelKickButton(clickCatcher1Rect, kClickCatcherTag, nullptr), nullptr);
-        clickCatcher2 = addStripControl(strip, new QelKickButton(clickCatcher2Rect, kClickCatcherTag, nullptr), nullptr);
+        clickCatcher1 =
+            addStripControl(strip, new QelKickButton(clickCatcher1Rect, kClickCatcherTag, nullptr), nullptr);
+        clickCatcher2 =
+            addStripControl(strip, new QelKickButton(clickCatcher2Rect, kClickCatcherTag, nullptr), nullptr);
     }
 
     presetMenuContainer = makePopupContainer(this, presetMenuRect, kBrowserColour);
@@ -235,24 +237,16 @@ void QelPresetBarEditor::valueChanged(int tag, double value)
         updateNameDisplay();
         refreshBrowser();
         break;
-    case kPresetSaveTag:
-        savePreset();
-        break;
-    case kPresetCopyTag:
-        copyPreset();
-        break;
-    case kPresetPasteTag:
-        pastePreset();
-        break;
+    case kPresetSaveTag: savePreset(); break;
+    case kPresetCopyTag: copyPreset(); break;
+    case kPresetPasteTag: pastePreset(); break;
     case kConfigManualTag:
     case kConfigHintsTag:
     case kConfigPageTag:
         if (configMenu != nullptr)
             configMenu->valueChanged(tag, value);
         break;
-    case kZoomTag:
-        applyNewZoom();
-        break;
+    case kZoomTag: applyNewZoom(); break;
     case kConfigMenuTag:
         if (presetMenuOpen)
             togglePresetMenu();
@@ -269,26 +263,21 @@ void QelPresetBarEditor::valueChanged(int tag, double value)
         if (presetMenu != nullptr)
             presetMenu->valueChanged(tag, value);
         break;
-    case kPresetUndoRedoTag:
-        undoRedo(value);
-        break;
+    case kPresetUndoRedoTag: undoRedo(value); break;
     case kPresetABTag:
         switchSetup(value);
         updateSetupDisplay();
         updateNameDisplay();
         refreshBrowser();
         break;
-    case kPresetABCopyTag:
-        copySetup();
-        break;
+    case kPresetABCopyTag: copySetup(); break;
     case kClickCatcherTag:
         if (presetMenuOpen)
             valueChanged(kPresetNameTag, 1.0);
         if (configMenuOpen)
             valueChanged(kConfigMenuTag, 1.0);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -44,8 +44,8 @@ public:
     virtual bool openFileDialog(const char* title, const char* folder, const char* extension, const char* description,
                                 char* result) = 0;
     // result holds kFileDialogPathSize bytes; true when one file was chosen (its full path then in result).
-    virtual bool saveFileDialog(const char* title, const char* folder, const char* defaultName,
-                                const char* description, const char* extension, char* result) = 0;
+    virtual bool saveFileDialog(const char* title, const char* folder, const char* defaultName, const char* description,
+                                const char* extension, char* result) = 0;
     // Rescales the window and writes `zoom` and `scale` back into the bar.
     virtual void setZoom(double factor) = 0;
     // A container the window keeps above the product GUI (frame coordinates); null without a frame.

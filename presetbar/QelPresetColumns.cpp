@@ -1,10 +1,10 @@
 // The browser's preset columns.
 #include "presetbar/QelPresetColumns.h"
 
-#include "presets/FactoryBank.h"
-#include "presets/QelPresetTree.h"
 #include "presetbar/PresetBarColors.h"
 #include "presetbar/PresetBarDrawing.h"
+#include "presets/FactoryBank.h"
+#include "presets/QelPresetTree.h"
 
 #include <cstdio>
 #include <cstring>
@@ -45,7 +45,10 @@ void QelPresetColumns::setTree(int32_t newTree)
     rebuildCells();
 }
 
-void QelPresetColumns::rebuildCells() { setCells(getPresetFolderSize(tree, folder)); }
+void QelPresetColumns::rebuildCells()
+{
+    setCells(getPresetFolderSize(tree, folder));
+}
 
 void QelPresetColumns::getCellText(int32_t index, char* out)
 {

@@ -22,7 +22,10 @@ constexpr double kInitialThumbHeight = 10.0;
 constexpr double kWheelStep = 0.02;
 constexpr double kRadius = 4.0;
 
-double clamp01(double v) { return v < 0.0 ? 0.0 : v > 1.0 ? 1.0 : v; }
+double clamp01(double v)
+{
+    return v < 0.0 ? 0.0 : v > 1.0 ? 1.0 : v;
+}
 
 bool overlapsVertically(const QelRect& cell, const QelRect& area)
 {
@@ -40,7 +43,6 @@ QelPresetCustomMenu::QelPresetCustomMenu(const QelRect& rect, int32_t tag)
     QelPresetCustomMenu::updateLayout();
 }
 
-
 void QelPresetCustomMenu::setViewSize(const QelRect& newRect)
 {
     rect = newRect;
@@ -54,7 +56,8 @@ void QelPresetCustomMenu::updateLayout()
     cellArea = rect;
     if (scrollbarEnabled) {
         trackRect = QelRect(rect.right - kTrackWidth, rect.top, rect.right, rect.bottom);
-        thumbRect = QelRect(trackRect.left, trackRect.top, trackRect.left + kTrackWidth, trackRect.top + kInitialThumbHeight);
+        thumbRect =
+            QelRect(trackRect.left, trackRect.top, trackRect.left + kTrackWidth, trackRect.top + kInitialThumbHeight);
         cellArea.right = rect.right - kTrackWidth - kTrackGap;
     }
     cellHeight = 20;
@@ -70,7 +73,10 @@ void QelPresetCustomMenu::updateLayout()
     rebuildCells();
 }
 
-void QelPresetCustomMenu::rebuildCells() { setCells(kCellSlots); }
+void QelPresetCustomMenu::rebuildCells()
+{
+    setCells(kCellSlots);
+}
 
 void QelPresetCustomMenu::setCells(int32_t count)
 {

@@ -4,11 +4,11 @@
 #include "gui/engine/QelDrawContext.h"
 #include "gui/engine/QelEngineView.h"
 #include "gui/resources/GuiStatics.h"
+#include "presetbar/PresetBarColors.h"
+#include "presetbar/PresetBarDrawing.h"
 #include "presets/FactoryBank.h"
 #include "presets/QelPresetTree.h"
 #include "presets/QelUserPresetFolder.h"
-#include "presetbar/PresetBarColors.h"
-#include "presetbar/PresetBarDrawing.h"
 
 #include <cmath>
 #include <filesystem>
@@ -48,7 +48,6 @@ QelPresetMenuBottomTextInfo::QelPresetMenuBottomTextInfo(const QelRect& rect, in
     placeButton();
 }
 
-
 void QelPresetMenuBottomTextInfo::compose()
 {
     if (tree != kMyPresetsTree) {
@@ -61,8 +60,8 @@ void QelPresetMenuBottomTextInfo::compose()
             tooltipText = kNoFolderTooltip;
         } else {
             tooltipText = gUserPresetFolder;
-            const bool entryKnown = folder >= 0 && folder < kPresetTreeFolderSlots && entry >= 0 &&
-                                    entry < kPresetFolderEntrySlots;
+            const bool entryKnown =
+                folder >= 0 && folder < kPresetTreeFolderSlots && entry >= 0 && entry < kPresetFolderEntrySlots;
             const QelPresetEntry* found = entryKnown ? getPresetEntry(tree, folder, entry) : nullptr;
             if (entry < 0) {
                 if (folder > 0)

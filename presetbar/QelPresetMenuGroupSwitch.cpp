@@ -28,7 +28,10 @@ void QelPresetMenuGroupSwitch::placeTabs()
     }
 }
 
-QelColor QelPresetMenuGroupSwitch::barColour(int32_t tab) const { return browserSelectionColour(tab); }
+QelColor QelPresetMenuGroupSwitch::barColour(int32_t tab) const
+{
+    return browserSelectionColour(tab);
+}
 
 void QelPresetMenuGroupSwitch::draw(QelDrawContext* context)
 {

@@ -60,7 +60,8 @@ uint8_t* writeProgramRecords(uint8_t* at, const QelPresetProgram& program, uint3
     at += kNameRecordDataSize; // the rest of the name record stays zero
 
     for (int32_t id = 0; id < kPresetParameterCount; ++id) {
-        if (!isChunkValueId(id)) continue;
+        if (!isChunkValueId(id))
+            continue;
         putWord(at, kValueRecord);
         putWord(at, kValueRecordDataSize);
         putWord(at, slot);
@@ -73,8 +74,7 @@ uint8_t* writeProgramRecords(uint8_t* at, const QelPresetProgram& program, uint3
     return at;
 }
 
-std::vector<uint8_t> makeChunk(std::span<const QelPresetProgram> programs, uint8_t kind,
-                               const QelChunkHostState& host)
+std::vector<uint8_t> makeChunk(std::span<const QelPresetProgram> programs, uint8_t kind, const QelChunkHostState& host)
 {
     const int32_t valueIds = countChunkValueIds();
     const auto count = static_cast<int32_t>(programs.size());
@@ -94,7 +94,8 @@ int32_t countChunkValueIds()
 {
     int32_t count = 0;
     for (int32_t id = 0; id < kPresetParameterCount; ++id)
-        if (isChunkValueId(id)) ++count;
+        if (isChunkValueId(id))
+            ++count;
     return count;
 }
 
@@ -105,17 +106,20 @@ std::vector<uint8_t> makePresetChunk(const QelPresetProgram& program, const QelC
 
 std::vector<uint8_t> makeBankChunk(std::span<const QelPresetProgram> bank, const QelChunkHostState& host)
 {
-    if (bank.size() < static_cast<std::size_t>(kStateBankProgramCount)) return {};
+    if (bank.size() < static_cast<std::size_t>(kStateBankProgramCount))
+        return {};
     return makeChunk(bank.first(kStateBankProgramCount), kBankChunk, host);
 }
 
 int32_t writeStateChunkInto(uint8_t* buffer, std::size_t capacity, std::span<const QelPresetProgram> bank,
                             const QelChunkHostState& host)
 {
-    if (buffer == nullptr) return 0;
+    if (buffer == nullptr)
+        return 0;
     std::memset(buffer, 0, capacity);
     const std::vector<uint8_t> chunk = makeBankChunk(bank, host);
-    if (chunk.empty() || kStatePrefixSize + chunk.size() > capacity) return 0;
+    if (chunk.empty() || kStatePrefixSize + chunk.size() > capacity)
+        return 0;
     uint8_t* at = buffer;
     putWord(at, kStatePrefixWord);
     std::memcpy(at, kChunkMagic, 4);

@@ -11,7 +11,7 @@
 
 // The preset manager's values that every chunk header carries.
 struct QelChunkHostState {
-    int32_t hostBypass = 0;   // 0 or 1
+    int32_t hostBypass = 0; // 0 or 1
     int32_t zoomPercent = 100;
 };
 

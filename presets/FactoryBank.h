@@ -7,7 +7,7 @@
 
 inline constexpr int32_t kFactoryPresetCount = 132; // 0..131; later bank slots are "Init"
 inline constexpr int32_t kPresetDesignerCount = 10;
-inline constexpr int32_t kMakerDesigner = 9;        // the maker, Kelvorn
+inline constexpr int32_t kMakerDesigner = 9; // the maker, Kelvorn
 
 // Categories, in the order the preset trees show them.
 enum QelPresetCategory : int32_t {
@@ -37,8 +37,8 @@ void getFactoryPreset(int32_t index, double* values, char* name, QelFactoryPrese
 
 struct QelPresetDesigner {
     char name[64];
-    char link[64];   // https address of the designer's page
-    int32_t logo;    // resource id of the designer's photo, resolved by the GUI; 0 for none
+    char link[64]; // https address of the designer's page
+    int32_t logo;  // resource id of the designer's photo, resolved by the GUI; 0 for none
 };
 
 // Rows 0..9 fill name, link and logo; any other row empties the name, clears the logo and leaves

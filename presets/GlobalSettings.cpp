@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kHintsDefault = 1.0;
 constexpr double kZoomSettingDefault = 0.1; // factor 1.0 x 0.1
-constexpr double kZoomToSetting = 0.1; // stored = factor x 0.1, so 4.0 fits as 0.4
+constexpr double kZoomToSetting = 0.1;      // stored = factor x 0.1, so 4.0 fits as 0.4
 constexpr double kSettingToZoom = 10.0;
 constexpr std::size_t kManualPathMaxBytes = 1024;
 const char* const kClipboardValueName = "MemoA";
@@ -41,23 +41,30 @@ bool writeGlobalSetting(std::int32_t index, double value)
 
 bool readGlobalSetting(std::int32_t index, double* value)
 {
-    if (value == nullptr) return false;
+    if (value == nullptr)
+        return false;
     const auto bytes = Kelvorn::userSettingsStore().readValue(settingName(index));
-    if (!bytes || bytes->size() != sizeof(float)) return false;
+    if (!bytes || bytes->size() != sizeof(float))
+        return false;
     float stored;
     std::memcpy(&stored, bytes->data(), sizeof stored);
     // NaN fails both tests, so it leaves the default as well.
-    if (!(stored >= 0.0f && stored <= 1.0f)) return false;
+    if (!(stored >= 0.0f && stored <= 1.0f))
+        return false;
     *value = stored;
     return true;
 }
 
 void clampZoom(double* factor)
 {
-    if (factor == nullptr) return;
-    if (!(*factor > 0.01)) *factor = 1.0; // also catches NaN
-    if (*factor < 0.7) *factor = 0.7;
-    if (*factor > 4.0) *factor = 4.0;
+    if (factor == nullptr)
+        return;
+    if (!(*factor > 0.01))
+        *factor = 1.0; // also catches NaN
+    if (*factor < 0.7)
+        *factor = 0.7;
+    if (*factor > 4.0)
+        *factor = 4.0;
 }
 
 std::int32_t zoomPercentFromFactor(double factor)
@@ -102,9 +109,11 @@ std::optional<std::vector<std::uint8_t>> readClipboardValue()
 std::string readManualPath()
 {
     const auto bytes = Kelvorn::userSettingsStore().readValue(kManualPathValueName);
-    if (!bytes) return {};
+    if (!bytes)
+        return {};
     std::string path(bytes->begin(), bytes->end());
     path = path.substr(0, path.find('\0'));
-    if (path.size() > kManualPathMaxBytes) path.resize(kManualPathMaxBytes);
+    if (path.size() > kManualPathMaxBytes)
+        path.resize(kManualPathMaxBytes);
     return path;
 }

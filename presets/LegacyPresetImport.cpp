@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kLegacySlotCount = 18;
-constexpr int kMappedSlotCount = 16;    // slots 16 and 17 are the two note selectors
+constexpr int kMappedSlotCount = 16; // slots 16 and 17 are the two note selectors
 constexpr int kNoteNumeratorSlot = 16;
 constexpr int kNoteDenominatorSlot = 17;
 constexpr double kSlotNotGiven = -1.0;
@@ -18,20 +18,23 @@ constexpr double kSlotNotGiven = -1.0;
 
 bool isLegacyPresetHeader(const QelChunkHeader& header)
 {
-    return header.kind == kSinglePresetChunk && header.version == kLegacyChunkVersion &&
-           header.parameterCount >= 1 && header.parameterCount <= kLegacyMaxParameterCount;
+    return header.kind == kSinglePresetChunk && header.version == kLegacyChunkVersion && header.parameterCount >= 1 &&
+           header.parameterCount <= kLegacyMaxParameterCount;
 }
 
-void parseLegacyPreset(const uint8_t* records, std::size_t recordBytes, const QelChunkHeader* header,
-                       bool swapped, QelPresetProgram* program)
+void parseLegacyPreset(const uint8_t* records, std::size_t recordBytes, const QelChunkHeader* header, bool swapped,
+                       QelPresetProgram* program)
 {
-    if (header == nullptr || program == nullptr) return;
+    if (header == nullptr || program == nullptr)
+        return;
     for (int32_t id = 1; id < kPresetParameterCount; ++id)
         program->values[id] = static_cast<float>(getLegacyDefault(id));
 
     double slots[kLegacySlotCount];
-    for (double& slot : slots) slot = kSlotNotGiven;
-    if (header->recordCount < 0) return;
+    for (double& slot : slots)
+        slot = kSlotNotGiven;
+    if (header->recordCount < 0)
+        return;
 
     ChunkRecordWalker walker(records, recordBytes, header->recordCount, swapped);
     QelChunkRecordView record;
@@ -49,10 +52,12 @@ void parseLegacyPreset(const uint8_t* records, std::size_t recordBytes, const Qe
     }
 
     for (int32_t slot = 0; slot < kMappedSlotCount; ++slot) {
-        if (slots[slot] < 0.0) continue;
+        if (slots[slot] < 0.0)
+            continue;
         double value = slots[slot];
         const int32_t id = mapLegacyParameter(slot, &value);
-        if (id >= 0 && id < kPresetParameterCount) program->values[id] = static_cast<float>(value);
+        if (id >= 0 && id < kPresetParameterCount)
+            program->values[id] = static_cast<float>(value);
     }
     if (slots[kNoteNumeratorSlot] >= 0.0 && slots[kNoteDenominatorSlot] >= 0.0)
         program->values[kDelayNote] =

@@ -34,7 +34,8 @@ void copyBounded(char (&out)[64], const char* text)
 
 void getPresetDesigner(int32_t row, QelPresetDesigner* out)
 {
-    if (out == nullptr) return;
+    if (out == nullptr)
+        return;
     if (row < 0 || row >= kPresetDesignerCount) {
         out->name[0] = '\0';
         out->logo = 0;

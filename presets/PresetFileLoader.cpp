@@ -24,7 +24,8 @@ constexpr std::size_t kMinPresetFileBytes = 5;
 bool readFileBytes(const char* path, std::vector<uint8_t>* bytes)
 {
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     struct stat info;
     bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     if (ok) {
@@ -33,8 +34,10 @@ bool readFileBytes(const char* path, std::vector<uint8_t>* bytes)
         std::size_t got = 0;
         while (got < bytes->size()) {
             const ssize_t n = ::read(fd, bytes->data() + got, bytes->size() - got);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break; // a file that shrank while read: keep what arrived
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break; // a file that shrank while read: keep what arrived
             got += static_cast<std::size_t>(n);
         }
         bytes->resize(got);
@@ -47,13 +50,16 @@ bool readFileBytes(const char* path, std::vector<uint8_t>* bytes)
 
 void loadPresetFileBytes(const uint8_t* bytes, std::size_t size, QelPresetProgram* program)
 {
-    if (bytes == nullptr || program == nullptr || size < kMinPresetFileBytes) return;
+    if (bytes == nullptr || program == nullptr || size < kMinPresetFileBytes)
+        return;
     QelChunkHeader header{}; // a file shorter than the header leaves the rest zero
     std::memcpy(&header, bytes, size < kChunkHeaderSize ? size : kChunkHeaderSize);
     const QelChunkMagic magic = identifyChunkMagic(bytes);
-    if (magic == QelChunkMagic::kNone) return;
+    if (magic == QelChunkMagic::kNone)
+        return;
     const bool swapped = magic == QelChunkMagic::kCurrentSwapped || magic == QelChunkMagic::kLegacySwapped;
-    if (swapped) swapChunkHeader(&header);
+    if (swapped)
+        swapChunkHeader(&header);
     // A header without records still goes to its reader (the legacy import sets its defaults).
     const bool hasRecords = size > kChunkHeaderSize;
     const uint8_t* records = hasRecords ? bytes + kChunkHeaderSize : nullptr;
@@ -67,15 +73,18 @@ void loadPresetFileBytes(const uint8_t* bytes, std::size_t size, QelPresetProgra
 
 void loadLegacyPresetFile(const char* path, int /*ignored*/, QelPresetProgram* program)
 {
-    if (path == nullptr || program == nullptr) return;
+    if (path == nullptr || program == nullptr)
+        return;
     std::vector<uint8_t> bytes;
-    if (!readFileBytes(path, &bytes)) return;
+    if (!readFileBytes(path, &bytes))
+        return;
     loadPresetFileBytes(bytes.data(), bytes.size(), program);
 }
 
 void readPresetFileFrom(const char* folder, const char* name, const char* subFolder, QelPresetProgram* program)
 {
-    if (gPresetFileLoader == nullptr || folder == nullptr || name == nullptr) return;
+    if (gPresetFileLoader == nullptr || folder == nullptr || name == nullptr)
+        return;
     std::string path = folder;
     path += '/';
     if (subFolder != nullptr) {

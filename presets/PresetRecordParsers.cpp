@@ -16,10 +16,11 @@ bool inUnitRange(double value)
     return value >= 0.0 && value <= 1.0; // false for NaN
 }
 
-void parseProgramRecords(const uint8_t* records, std::size_t recordBytes, const QelChunkHeader* header,
-                         bool swapped, QelPresetProgram* program, BadValuePolicy policy)
+void parseProgramRecords(const uint8_t* records, std::size_t recordBytes, const QelChunkHeader* header, bool swapped,
+                         QelPresetProgram* program, BadValuePolicy policy)
 {
-    if (records == nullptr || header == nullptr || program == nullptr) return;
+    if (records == nullptr || header == nullptr || program == nullptr)
+        return;
     const QelPresetProgram onEntry = *program;
     ChunkRecordWalker walker(records, recordBytes, header->recordCount, swapped);
     QelChunkRecordView record;
@@ -32,7 +33,8 @@ void parseProgramRecords(const uint8_t* records, std::size_t recordBytes, const 
                 value = getParameterDefault(static_cast<int32_t>(record.id));
             else if (policy == BadValuePolicy::kNanIsZero && std::isnan(value))
                 value = 0.0;
-            if (record.id >= static_cast<uint32_t>(kPresetParameterCount)) continue;
+            if (record.id >= static_cast<uint32_t>(kPresetParameterCount))
+                continue;
             if (!inUnitRange(value)) {
                 *program = onEntry;
                 return;
@@ -44,8 +46,8 @@ void parseProgramRecords(const uint8_t* records, std::size_t recordBytes, const 
 
 } // namespace
 
-void parsePresetFileRecords(const uint8_t* records, std::size_t recordBytes, const QelChunkHeader* header,
-                            bool swapped, QelPresetProgram* program)
+void parsePresetFileRecords(const uint8_t* records, std::size_t recordBytes, const QelChunkHeader* header, bool swapped,
+                            QelPresetProgram* program)
 {
     parseProgramRecords(records, recordBytes, header, swapped, program, BadValuePolicy::kUseDefault);
 }
@@ -58,16 +60,21 @@ void parseClipboardRecords(int /*ignored*/, const uint8_t* records, std::size_t 
 
 bool readClipboardChunk(const uint8_t* bytes, std::size_t size, QelPresetProgram* program)
 {
-    if (bytes == nullptr || size < 5) return false;
+    if (bytes == nullptr || size < 5)
+        return false;
     const QelChunkMagic magic = identifyChunkMagic(bytes);
-    if (magic != QelChunkMagic::kCurrent && magic != QelChunkMagic::kCurrentSwapped) return false;
-    if (bytes[4] != kSinglePresetChunk || program == nullptr) return true;
+    if (magic != QelChunkMagic::kCurrent && magic != QelChunkMagic::kCurrentSwapped)
+        return false;
+    if (bytes[4] != kSinglePresetChunk || program == nullptr)
+        return true;
 
     QelChunkHeader header{};
     std::memcpy(&header, bytes, size < kChunkHeaderSize ? size : kChunkHeaderSize);
     const bool swapped = magic == QelChunkMagic::kCurrentSwapped;
-    if (swapped) swapChunkHeader(&header);
-    if (size <= kChunkHeaderSize) return true; // a header without records changes nothing
+    if (swapped)
+        swapChunkHeader(&header);
+    if (size <= kChunkHeaderSize)
+        return true; // a header without records changes nothing
     parseClipboardRecords(0, bytes + kChunkHeaderSize, chunkRecordBytes(header, size - kChunkHeaderSize), &header,
                           swapped, program);
     return true;

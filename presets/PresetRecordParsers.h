@@ -13,12 +13,12 @@
 // what it was on entry, name included.
 
 // Preset files: a NaN or out-of-range value becomes the parameter's default.
-void parsePresetFileRecords(const uint8_t* records, std::size_t recordBytes, const QelChunkHeader* header,
-                            bool swapped, QelPresetProgram* program);
+void parsePresetFileRecords(const uint8_t* records, std::size_t recordBytes, const QelChunkHeader* header, bool swapped,
+                            QelPresetProgram* program);
 
 // Clipboard: NaN becomes 0, any other out-of-range value gives up the chunk.
-void parseClipboardRecords(int ignored, const uint8_t* records, std::size_t recordBytes,
-                           const QelChunkHeader* header, bool swapped, QelPresetProgram* program);
+void parseClipboardRecords(int ignored, const uint8_t* records, std::size_t recordBytes, const QelChunkHeader* header,
+                           bool swapped, QelPresetProgram* program);
 
 // Reads a whole clipboard value (header and records, either byte order) into program. False
 // when the value is shorter than 5 bytes or does not start with the chunk magic: the paste then

@@ -49,8 +49,8 @@ struct QelChunkHeader {
     int32_t selectedProgram; // bank only
     uint32_t dataSize;       // record bytes after the header
     uint32_t reserved1;
-    int32_t hostBypass;      // bank only: restored into the preset manager
-    int32_t zoomPercent;     // bank only: restored when above 0
+    int32_t hostBypass;  // bank only: restored into the preset manager
+    int32_t zoomPercent; // bank only: restored when above 0
     uint32_t reserved2;
 };
 #pragma pack(pop)

@@ -9,7 +9,7 @@
 
 namespace {
 
-const char* const kCategoryNames[] = {"Legacy", "Basic",   "Classic", "Tape",      "Distorted",    "Chorus",
+const char* const kCategoryNames[] = {"Legacy",  "Basic",   "Classic", "Tape",      "Distorted",    "Chorus",
                                       "Flanger", "Vibrato", "FX",      "Direction", "Miscellaneous"};
 
 QelPresetFolder* folderInSlot(QelPresetTree* tree, int32_t slot)
@@ -69,7 +69,8 @@ void buildFactoryTrees()
 {
     if (gApplicationTree) {
         buildTree(
-            gApplicationTree, int32_t(std::size(kCategoryNames)), [](int32_t row) { return std::string(kCategoryNames[row]); },
+            gApplicationTree, int32_t(std::size(kCategoryNames)),
+            [](int32_t row) { return std::string(kCategoryNames[row]); },
             [](int32_t index) {
                 QelFactoryPresetInfo info{};
                 getFactoryPreset(index, nullptr, nullptr, &info);

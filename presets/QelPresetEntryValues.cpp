@@ -1,7 +1,7 @@
 // Reading the 38 values of a tree entry: a factory preset from the bank, a user preset from its file.
 #include "parameters/ParameterTable.h"
-#include "presets/PresetFileLoader.h"
 #include "presets/FactoryBank.h"
+#include "presets/PresetFileLoader.h"
 #include "presets/QelPresetTree.h"
 
 bool getPresetEntryValues(const QelPresetEntry* entry, double values[38])

@@ -3,10 +3,10 @@
 #include "presets/QelPresetManager.h"
 
 #include "parameters/ParameterTable.h"
-#include "platform/os/TickClock.h"
 #include "parameters/QelMasterController.h"
-#include "presets/GlobalSettings.h"
+#include "platform/os/TickClock.h"
 #include "presets/FactoryBank.h"
+#include "presets/GlobalSettings.h"
 #include "presets/QelPresetTree.h"
 
 #include <cmath>
@@ -17,7 +17,10 @@ std::atomic<int32_t> gPresetManagerCount{0};
 
 namespace {
 
-bool isInPreset(int32_t id) { return (getParameterFlags(id) & kParamInPreset) != 0; }
+bool isInPreset(int32_t id)
+{
+    return (getParameterFlags(id) & kParamInPreset) != 0;
+}
 
 } // namespace
 
@@ -98,10 +101,11 @@ void QelPresetManager::loadFactoryPrograms()
         getFactoryPreset(index, values, name, nullptr);
         name[sizeof name - 1] = 0;
         if (std::strlen(name) > 23)
-            std::fprintf(stderr,
-                         "\n*********************************************************\nWARNING: preset name is too long!\n%ld "
-                         "chars\n***  %s ***\n*********************************************************\n",
-                         long(std::strlen(name)), name);
+            std::fprintf(
+                stderr,
+                "\n*********************************************************\nWARNING: preset name is too long!\n%ld "
+                "chars\n***  %s ***\n*********************************************************\n",
+                long(std::strlen(name)), name);
         QelPresetProgram& program = factoryPrograms[index];
         setPresetProgramName(&program, name);
         for (int32_t id = 0; id < kPresetParameterCount; ++id)
@@ -174,7 +178,8 @@ void QelPresetManager::switchToSetup(bool useB)
 
 void QelPresetManager::updateModified()
 {
-    *activeModified = std::memcmp(activeProgram->values, activeLoadedProgram->values, sizeof activeProgram->values) != 0;
+    *activeModified =
+        std::memcmp(activeProgram->values, activeLoadedProgram->values, sizeof activeProgram->values) != 0;
 }
 
 void QelPresetManager::onParameterChange(int32_t id, double value)

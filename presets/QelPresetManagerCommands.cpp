@@ -49,8 +49,8 @@ int32_t QelPresetManager::writeStateChunk(uint8_t** out)
     if (!stateBuffer || !bank || !out)
         return 0;
     bank[0] = *activeProgram;
-    const int32_t size =
-        writeStateChunkInto(stateBuffer, size_t(stateBufferSize), {bank, size_t(kBankProgramCount)}, {hostBypass, zoomPercent});
+    const int32_t size = writeStateChunkInto(stateBuffer, size_t(stateBufferSize), {bank, size_t(kBankProgramCount)},
+                                             {hostBypass, zoomPercent});
     *out = size > 0 ? stateBuffer : nullptr;
     return size;
 }
@@ -59,7 +59,8 @@ void QelPresetManager::readBankChunk(const uint8_t* chunk, size_t chunkBytes)
 {
     if (!chunk || !bank)
         return;
-    const QelBankChunkResult result = readBankChunkInto(chunk, chunkBytes, {bank, size_t(kBankProgramCount)}, defaultProgram);
+    const QelBankChunkResult result =
+        readBankChunkInto(chunk, chunkBytes, {bank, size_t(kBankProgramCount)}, defaultProgram);
     if (!result.read)
         return;
     hostBypass = result.hostBypass;
@@ -72,7 +73,10 @@ void QelPresetManager::readBankChunk(const uint8_t* chunk, size_t chunkBytes)
     location.entry = -1;
 }
 
-double QelPresetManager::getZoom() const { return zoomFactorFromPercent(zoomPercent); }
+double QelPresetManager::getZoom() const
+{
+    return zoomFactorFromPercent(zoomPercent);
+}
 
 void QelPresetManager::setZoom(double factor)
 {

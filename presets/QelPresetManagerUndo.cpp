@@ -10,7 +10,10 @@
 namespace {
 
 // Values are compared at a resolution of 1/10000, so sub-step jitter makes no history step.
-int32_t historyUnits(double value) { return int32_t(value * 10000.0 + 0.5); }
+int32_t historyUnits(double value)
+{
+    return int32_t(value * 10000.0 + 0.5);
+}
 
 } // namespace
 

@@ -7,8 +7,8 @@
 #include "parameters/ParameterId.h"
 
 inline constexpr int32_t kPresetParameterCount = kEffectParameterCount; // ids 0..37
-inline constexpr std::size_t kPresetNameSize = 24;                     // 23 characters and a zero
-inline constexpr int32_t kBankProgramCount = 134;                      // 132 factory presets and two "Init"
+inline constexpr std::size_t kPresetNameSize = 24;                      // 23 characters and a zero
+inline constexpr int32_t kBankProgramCount = 134;                       // 132 factory presets and two "Init"
 
 // Plain record copied by value, fields without gaps, as banks and undo snapshots store it.
 struct QelPresetProgram {

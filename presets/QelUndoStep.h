@@ -19,5 +19,11 @@ struct QelUndoStep {
 };
 
 // Ring positions stay within 0..31 in both directions.
-inline int32_t nextUndoIndex(int32_t index) { return (index + 1) % kUndoStepCount; }
-inline int32_t previousUndoIndex(int32_t index) { return (index + kUndoStepCount - 1) % kUndoStepCount; }
+inline int32_t nextUndoIndex(int32_t index)
+{
+    return (index + 1) % kUndoStepCount;
+}
+inline int32_t previousUndoIndex(int32_t index)
+{
+    return (index + kUndoStepCount - 1) % kUndoStepCount;
+}

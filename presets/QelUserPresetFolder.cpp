@@ -83,7 +83,7 @@ bool createPresetFolder(const std::string& path)
         if (!level.empty())
             ::mkdir(level.c_str(), 0777);
     }
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -124,7 +124,7 @@ bool writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes
     if (fd < 0)
         return false;
     // A replaced file keeps its permissions; a new one is readable by all, writable by its owner.
-    struct stat target{};
+    struct stat target {};
     const mode_t mode = ::stat(path.c_str(), &target) == 0 ? (target.st_mode & 07777) : 0644;
     bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;

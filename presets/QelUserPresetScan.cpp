@@ -28,7 +28,7 @@ std::vector<ListingItem> listFolder(const std::string& path)
     while (const dirent* d = ::readdir(dir)) {
         ListingItem item{d->d_name, d->d_type == DT_DIR};
         if (d->d_type == DT_UNKNOWN || d->d_type == DT_LNK) {
-            struct stat st{};
+            struct stat st {};
             item.isFolder = ::stat((path + '/' + item.name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
         }
         items.push_back(std::move(item));
@@ -42,7 +42,10 @@ bool isPresetFileName(const std::string& name)
     return name.size() >= 5 && name.compare(name.size() - 4, 4, ".qel") == 0;
 }
 
-bool namesInOrder(const std::string& a, const std::string& b) { return comparePresetNames(a.c_str(), b.c_str()) < 0; }
+bool namesInOrder(const std::string& a, const std::string& b)
+{
+    return comparePresetNames(a.c_str(), b.c_str()) < 0;
+}
 
 std::string entryName(const QelPresetEntry* entry)
 {
@@ -134,8 +137,9 @@ void scanUserPresets()
         fillFolder(folder, folderPath(tree, slot), slot);
         all.insert(all.end(), folder->entries, folder->entries + folder->count);
     }
-    std::stable_sort(all.begin(), all.end(),
-                     [](const QelPresetEntry* a, const QelPresetEntry* b) { return namesInOrder(a->fileName, b->fileName); });
+    std::stable_sort(all.begin(), all.end(), [](const QelPresetEntry* a, const QelPresetEntry* b) {
+        return namesInOrder(a->fileName, b->fileName);
+    });
     if (all.size() > size_t(kPresetFolderEntrySlots))
         all.resize(kPresetFolderEntrySlots);
 
@@ -155,9 +159,8 @@ void sortUserFolders()
     QelPresetTree* tree = gMyPresetsTree;
     if (!tree || tree->count < 2)
         return;
-    std::stable_sort(tree->folders + 1, tree->folders + tree->count, [](const QelPresetFolder* a, const QelPresetFolder* b) {
-        return namesInOrder(a->name, b->name);
-    });
+    std::stable_sort(tree->folders + 1, tree->folders + tree->count,
+                     [](const QelPresetFolder* a, const QelPresetFolder* b) { return namesInOrder(a->name, b->name); });
     for (int32_t slot = 1; slot < tree->count; ++slot) {
         QelPresetFolder* folder = tree->folders[slot];
         for (int32_t i = 0; i < folder->count; ++i)
@@ -173,7 +176,8 @@ void sortUserFolderEntries(int32_t folder)
     std::vector<std::pair<std::string, QelPresetEntry*>> named;
     for (int32_t i = 0; i < f->count; ++i)
         named.emplace_back(entryName(f->entries[i]), f->entries[i]);
-    std::stable_sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return namesInOrder(a.first, b.first); });
+    std::stable_sort(named.begin(), named.end(),
+                     [](const auto& a, const auto& b) { return namesInOrder(a.first, b.first); });
     for (int32_t i = 0; i < f->count; ++i)
         f->entries[i] = named[size_t(i)].second;
 }

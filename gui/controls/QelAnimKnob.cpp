@@ -5,7 +5,6 @@
 #include "gui/engine/QelEngineView.h"
 #include "parameters/ParameterTable.h"
 
-
 namespace {
 
 // The mix (id 36) steps in twentieths whatever its step count.
@@ -134,13 +133,22 @@ bool QelAnimKnob::onWheel(QelPoint&, const float& distance, QelButtonState& butt
     return true;
 }
 
-void QelAnimKnob::setDragRange(double pixels) { dragRange = pixels; }
+void QelAnimKnob::setDragRange(double pixels)
+{
+    dragRange = pixels;
+}
 
 void QelAnimKnob::setFineFactor(double factor)
 {
     fineRange = factor > 0.0 ? dragRange / factor : kDefaultFineRange;
 }
 
-void QelAnimKnob::setWheelStep(double step) { wheelStep = step; }
+void QelAnimKnob::setWheelStep(double step)
+{
+    wheelStep = step;
+}
 
-void QelAnimKnob::setWheelFineStep(double factor) { fineWheelFactor = factor; }
+void QelAnimKnob::setWheelFineStep(double factor)
+{
+    fineWheelFactor = factor;
+}

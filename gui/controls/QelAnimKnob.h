@@ -6,7 +6,7 @@
 
 class QelAnimKnob : public QelBaseControl {
 public:
-    static constexpr double kDefaultDragRange = 300.0; // pixels of travel for the whole range
+    static constexpr double kDefaultDragRange = 300.0;  // pixels of travel for the whole range
     static constexpr double kDefaultFineRange = 1500.0; // the same with Shift held
 
     // bitmap: the filmstrip or null; frameCount frames in `columns` columns.

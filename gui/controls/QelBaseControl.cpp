@@ -1,9 +1,9 @@
 // Control base: value clamping, the edit bracket, tooltips and scaling, passed on to the control's view.
 #include "gui/controls/QelBaseControl.h"
 
-#include "gui/resources/QelControlStartValues.h"
 #include "gui/engine/QelBitmap.h"
 #include "gui/engine/QelEngineView.h"
+#include "gui/resources/QelControlStartValues.h"
 
 #include <cstring>
 
@@ -47,7 +47,10 @@ void QelBaseControl::setTag(int32_t newTag)
     engineView->setTag(newTag);
 }
 
-void QelBaseControl::beginEdit() { editing = true; }
+void QelBaseControl::beginEdit()
+{
+    editing = true;
+}
 
 void QelBaseControl::notifyValueChanged()
 {
@@ -55,13 +58,25 @@ void QelBaseControl::notifyValueChanged()
         engineView->valueChanged();
 }
 
-void QelBaseControl::endEdit() { editing = false; }
+void QelBaseControl::endEdit()
+{
+    editing = false;
+}
 
-bool QelBaseControl::isEditing() { return editing; }
+bool QelBaseControl::isEditing()
+{
+    return editing;
+}
 
-void QelBaseControl::setDefaultValue(double newValue) { defaultValue = newValue; }
+void QelBaseControl::setDefaultValue(double newValue)
+{
+    defaultValue = newValue;
+}
 
-double QelBaseControl::getDefaultValue() { return defaultValue; }
+double QelBaseControl::getDefaultValue()
+{
+    return defaultValue;
+}
 
 void QelBaseControl::setViewSize(const QelRect& newRect)
 {
@@ -88,12 +103,30 @@ void QelBaseControl::setBitmap(QelBitmap* newBitmap)
         engineView->invalidate();
 }
 
-int32_t QelBaseControl::onMouseDown(QelPoint&, QelButtonState&) { return kQelMouseHandled; }
-int32_t QelBaseControl::onMouseMoved(QelPoint&, QelButtonState&) { return kQelMouseHandled; }
-int32_t QelBaseControl::onMouseUp(QelPoint&, QelButtonState&) { return kQelMouseHandled; }
-int32_t QelBaseControl::onMouseEntered(QelPoint&, QelButtonState&) { return kQelMouseHandled; }
-int32_t QelBaseControl::onMouseExited(QelPoint&, QelButtonState&) { return kQelMouseHandled; }
-bool QelBaseControl::onWheel(QelPoint&, const float&, QelButtonState&) { return true; }
+int32_t QelBaseControl::onMouseDown(QelPoint&, QelButtonState&)
+{
+    return kQelMouseHandled;
+}
+int32_t QelBaseControl::onMouseMoved(QelPoint&, QelButtonState&)
+{
+    return kQelMouseHandled;
+}
+int32_t QelBaseControl::onMouseUp(QelPoint&, QelButtonState&)
+{
+    return kQelMouseHandled;
+}
+int32_t QelBaseControl::onMouseEntered(QelPoint&, QelButtonState&)
+{
+    return kQelMouseHandled;
+}
+int32_t QelBaseControl::onMouseExited(QelPoint&, QelButtonState&)
+{
+    return kQelMouseHandled;
+}
+bool QelBaseControl::onWheel(QelPoint&, const float&, QelButtonState&)
+{
+    return true;
+}
 
 void QelBaseControl::setValueAndNotify(double newValue)
 {

@@ -7,8 +7,7 @@ class QelCustomControl : public QelBaseControl {
 public:
     QelCustomControl(const QelRect& rect, int32_t tag, QelBitmap* bitmap, QelControlKind kind)
         : QelBaseControl(rect, tag, bitmap, kind)
-    {
-    }
+    {}
 
     void setDefaultValue(double value) override { customDefault = value; }
     double getDefaultValue() override { return customDefault; }

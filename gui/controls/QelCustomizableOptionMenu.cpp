@@ -155,9 +155,15 @@ int32_t QelCustomizableOptionMenu::onMouseMoved(QelPoint& where, QelButtonState&
     return kQelMouseHandled;
 }
 
-int32_t QelCustomizableOptionMenu::onMouseUp(QelPoint&, QelButtonState&) { return kQelMouseNotHandled; }
+int32_t QelCustomizableOptionMenu::onMouseUp(QelPoint&, QelButtonState&)
+{
+    return kQelMouseNotHandled;
+}
 
-int32_t QelCustomizableOptionMenu::onMouseEntered(QelPoint&, QelButtonState&) { return kQelMouseHandled; }
+int32_t QelCustomizableOptionMenu::onMouseEntered(QelPoint&, QelButtonState&)
+{
+    return kQelMouseHandled;
+}
 
 int32_t QelCustomizableOptionMenu::onMouseExited(QelPoint&, QelButtonState&)
 {

@@ -10,7 +10,7 @@ class QelCustomizableOptionMenuPackageHandler;
 struct QelMenuItem {
     static constexpr size_t kTextSize = 64; // 63 characters and the terminating zero
     char text[kTextSize] = {};
-    QelRect rect; // in the list's coordinates
+    QelRect rect;   // in the list's coordinates
     int32_t id = 0; // the caller's identifier of the entry
 };
 

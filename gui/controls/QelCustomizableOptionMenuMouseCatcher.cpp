@@ -6,8 +6,7 @@
 
 QelCustomizableOptionMenuMouseCatcher::QelCustomizableOptionMenuMouseCatcher(const QelRect& rect, int32_t tag)
     : QelKickButton(rect, tag, nullptr)
-{
-}
+{}
 
 int32_t QelCustomizableOptionMenuMouseCatcher::onMouseDown(QelPoint& where, QelButtonState& buttons)
 {

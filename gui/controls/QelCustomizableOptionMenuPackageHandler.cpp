@@ -7,7 +7,6 @@
 #include "gui/engine/QelMasterGraphicalEngine.h"
 #include "gui/engine/QelViewContainer.h"
 
-
 namespace {
 
 // The list's layer before placement, and the catchers' layer: pixels.
@@ -24,8 +23,7 @@ enum CatcherSide { kLeft, kTop, kRight, kBottom, kSideCount };
 
 QelCustomizableOptionMenuPackageHandler::QelCustomizableOptionMenuPackageHandler(const QelRect& rect)
     : QelKickButton(rect, kHandlerTag, nullptr)
-{
-}
+{}
 
 // The list belongs to its view once added (a list never added is the handler's to delete); the catchers
 // always belong to theirs. Whichever of list and handler goes first unlinks itself from the other.

@@ -40,7 +40,7 @@ public:
     QelViewContainer* getCatcherLayer() const { return catcherLayer; }
     QelCustomizableOptionMenuMouseCatcher* getCatcher(int32_t index) const;
 
-    QelPoint offset;                // added to the placed package (the zoom menu sets it)
+    QelPoint offset; // added to the placed package (the zoom menu sets it)
     int32_t placement = 1;
 
 protected:

@@ -10,7 +10,8 @@ namespace {
 QelRect intersectNormalised(const QelRect& a, const QelRect& b)
 {
     const QelRect n = QelRect::fromCorners(a.left, a.top, a.right, a.bottom);
-    QelRect r(std::max(n.left, b.left), std::max(n.top, b.top), std::min(n.right, b.right), std::min(n.bottom, b.bottom));
+    QelRect r(std::max(n.left, b.left), std::max(n.top, b.top), std::min(n.right, b.right),
+              std::min(n.bottom, b.bottom));
     r.right = std::max(r.right, r.left);
     r.bottom = std::max(r.bottom, r.top);
     return r;

@@ -33,9 +33,9 @@ bool viewAttached(QelBaseControl* control)
 
 } // namespace
 
-QelEditBoxAnimKnob::QelEditBoxAnimKnob(QelViewContainer* container, const QelRect& rect, int32_t tag,
-                                       int32_t editTag, QelBitmap* bitmap, int32_t frameCount, int32_t columns,
-                                       double boxOffset, double boxHeight)
+QelEditBoxAnimKnob::QelEditBoxAnimKnob(QelViewContainer* container, const QelRect& rect, int32_t tag, int32_t editTag,
+                                       QelBitmap* bitmap, int32_t frameCount, int32_t columns, double boxOffset,
+                                       double boxHeight)
     : QelEditBoxAnimKnob(DeferAttach{}, container, rect, tag, editTag, bitmap, frameCount, columns, boxOffset,
                          boxHeight)
 {
@@ -168,7 +168,10 @@ void QelEditBoxAnimKnob::setValueAndUnitText(int32_t id, double newValue, const 
         qelCopyText(unitText, kTextSize, unit);
 }
 
-void QelEditBoxAnimKnob::setValueAndText(int32_t id, double newValue) { setValueAndUnitText(id, newValue, " "); }
+void QelEditBoxAnimKnob::setValueAndText(int32_t id, double newValue)
+{
+    setValueAndUnitText(id, newValue, " ");
+}
 
 void QelEditBoxAnimKnob::setIndicatorColor(const QelColor& color)
 {
@@ -200,8 +203,7 @@ void QelEditBoxAnimKnob::draw(QelDrawContext* context)
 
 bool QelEditBoxAnimKnob::insideBox(const QelPoint& where) const
 {
-    return where.x >= boxRect.left && where.x <= boxRect.right && where.y >= boxRect.top &&
-           where.y <= boxRect.bottom;
+    return where.x >= boxRect.left && where.x <= boxRect.right && where.y >= boxRect.top && where.y <= boxRect.bottom;
 }
 
 int32_t QelEditBoxAnimKnob::boxPress(QelPoint& where, QelButtonState& buttons)
@@ -226,4 +228,7 @@ int32_t QelEditBoxAnimKnob::boxPress(QelPoint& where, QelButtonState& buttons)
     return onMouseMoved(where, buttons);
 }
 
-int32_t QelEditBoxAnimKnob::onMouseDown(QelPoint& where, QelButtonState& buttons) { return boxPress(where, buttons); }
+int32_t QelEditBoxAnimKnob::onMouseDown(QelPoint& where, QelButtonState& buttons)
+{
+    return boxPress(where, buttons);
+}

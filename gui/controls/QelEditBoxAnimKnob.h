@@ -55,9 +55,8 @@ public:
 protected:
     // For derived knobs that finish their own set-up before the knob joins the container.
     struct DeferAttach {};
-    QelEditBoxAnimKnob(DeferAttach, QelViewContainer* container, const QelRect& rect, int32_t tag,
-                       int32_t editTag, QelBitmap* bitmap, int32_t frameCount, int32_t columns, double boxOffset,
-                       double boxHeight);
+    QelEditBoxAnimKnob(DeferAttach, QelViewContainer* container, const QelRect& rect, int32_t tag, int32_t editTag,
+                       QelBitmap* bitmap, int32_t frameCount, int32_t columns, double boxOffset, double boxHeight);
 
     void redrawKnob() override;
     // The filmstrip frame `frame` at the knob's frame place, with the given opacity.

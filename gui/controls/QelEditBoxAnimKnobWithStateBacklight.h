@@ -6,10 +6,9 @@
 class QelEditBoxAnimKnobWithStateBacklight : public QelEditBoxAnimKnob {
 public:
     // backlightRect: where the dimming ellipse lies.
-    QelEditBoxAnimKnobWithStateBacklight(QelViewContainer* container, const QelRect& rect,
-                                         const QelRect& backlightRect, int32_t tag, int32_t editTag,
-                                         QelBitmap* bitmap, int32_t frameCount, int32_t columns, double boxOffset,
-                                         double boxHeight);
+    QelEditBoxAnimKnobWithStateBacklight(QelViewContainer* container, const QelRect& rect, const QelRect& backlightRect,
+                                         int32_t tag, int32_t editTag, QelBitmap* bitmap, int32_t frameCount,
+                                         int32_t columns, double boxOffset, double boxHeight);
 
     void draw(QelDrawContext* context) override;
     void setIndicatorColor(const QelColor& color) override;
@@ -20,9 +19,8 @@ public:
 
 protected:
     QelEditBoxAnimKnobWithStateBacklight(DeferAttach, QelViewContainer* container, const QelRect& rect,
-                                         const QelRect& backlightRect, int32_t tag, int32_t editTag,
-                                         QelBitmap* bitmap, int32_t frameCount, int32_t columns, double boxOffset,
-                                         double boxHeight);
+                                         const QelRect& backlightRect, int32_t tag, int32_t editTag, QelBitmap* bitmap,
+                                         int32_t frameCount, int32_t columns, double boxOffset, double boxHeight);
     // The value box's colour and the dimming that follow `state`, drawn after the frame.
     void drawState(QelDrawContext* context);
     float frameAlpha() const { return state == 0 ? 0.7f : 1.0f; }

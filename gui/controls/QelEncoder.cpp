@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kWheelExponent = 1.2; // a fast wheel turns more than in proportion
+constexpr double kWheelExponent = 1.2;   // a fast wheel turns more than in proportion
 constexpr double kWheelShownPart = 0.25; // a wheel turn draws a quarter of what it reports
 
 } // namespace

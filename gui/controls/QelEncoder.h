@@ -21,11 +21,11 @@ public:
 
     // Read (and cleared) by the editor after each report.
     bool shiftHeld = false;
-    double pendingTurn = 0.0;   // turn not yet taken by the editor, in normalised units
+    double pendingTurn = 0.0; // turn not yet taken by the editor, in normalised units
     bool resetRequested = false;
     bool boxClicked = false;
 
 protected:
     int32_t framePosition = 0;
-    double displayTurn = 0.0;   // turn not yet drawn
+    double displayTurn = 0.0; // turn not yet drawn
 };

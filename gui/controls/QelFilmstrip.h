@@ -9,8 +9,8 @@ class QelBitmap;
 
 struct QelFilmstrip {
     int32_t frameCount = 0;
-    int32_t rows = 1;        // frames per column, at least 1
-    int32_t frameWidth = 0;  // pixels of one frame, unscaled
+    int32_t rows = 1;       // frames per column, at least 1
+    int32_t frameWidth = 0; // pixels of one frame, unscaled
     int32_t frameHeight = 0;
 
     // Layout of frameCount frames in `columns` columns of the bitmap. Fewer than 1 column counts as one,

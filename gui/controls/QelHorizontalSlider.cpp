@@ -8,8 +8,7 @@
 
 QelHorizontalSlider::QelHorizontalSlider(const QelRect& rect, int32_t tag, QelBitmap* bitmap)
     : QelBaseControl(rect, tag, bitmap, kQelKindHorizontalSlider)
-{
-}
+{}
 
 QelHorizontalSlider::~QelHorizontalSlider()
 {

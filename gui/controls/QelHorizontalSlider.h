@@ -18,11 +18,11 @@ public:
 
     // Remembered by the creator, forgotten by the slider's destructor.
     QelBitmap* handleBitmap = nullptr;
-    double handleWidth = 0.0;   // pixels
-    double travel = 0.0;        // pixels of handle travel for the whole range: |width - handleWidth|
+    double handleWidth = 0.0; // pixels
+    double travel = 0.0;      // pixels of handle travel for the whole range: |width - handleWidth|
     QelButtonState startButtons = 0;
-    double wheelStep = 0.0;     // value change of one wheel notch
-    double fineFactor = 1.0;    // factor on drag and wheel while Shift is held
+    double wheelStep = 0.0;  // value change of one wheel notch
+    double fineFactor = 1.0; // factor on drag and wheel while Shift is held
 
     bool isDragging() const { return dragging; }
 

@@ -5,8 +5,7 @@
 
 QelHorizontalSwitch::QelHorizontalSwitch(const QelRect& rect, int32_t tag, QelBitmap* bitmap, int32_t positions)
     : QelBaseControl(rect, tag, bitmap, kQelKindHorizontalSwitch), positions(positions < 2 ? 2 : positions)
-{
-}
+{}
 
 int32_t QelHorizontalSwitch::positionOf(double v) const
 {

@@ -5,8 +5,7 @@ QelHorizontalSwitch_ReturnToFirstPosition::QelHorizontalSwitch_ReturnToFirstPosi
                                                                                      QelBitmap* bitmap,
                                                                                      int32_t positions)
     : QelHorizontalSwitch(rect, tag, bitmap, positions)
-{
-}
+{}
 
 int32_t QelHorizontalSwitch_ReturnToFirstPosition::onMouseDown(QelPoint& where, QelButtonState& buttons)
 {

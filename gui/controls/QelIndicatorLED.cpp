@@ -26,9 +26,18 @@ void QelIndicatorLED::draw(QelDrawContext* context)
         context->drawBitmap(ledBitmap, rect, QelPoint(0.0, 0.0), static_cast<float>(qelLimitUnit(value)));
 }
 
-int32_t QelIndicatorLED::onMouseDown(QelPoint&, QelButtonState&) { return kQelMouseIgnored; }
-int32_t QelIndicatorLED::onMouseMoved(QelPoint&, QelButtonState&) { return kQelMouseNotHandled; }
-int32_t QelIndicatorLED::onMouseUp(QelPoint&, QelButtonState&) { return kQelMouseNotHandled; }
+int32_t QelIndicatorLED::onMouseDown(QelPoint&, QelButtonState&)
+{
+    return kQelMouseIgnored;
+}
+int32_t QelIndicatorLED::onMouseMoved(QelPoint&, QelButtonState&)
+{
+    return kQelMouseNotHandled;
+}
+int32_t QelIndicatorLED::onMouseUp(QelPoint&, QelButtonState&)
+{
+    return kQelMouseNotHandled;
+}
 
 int32_t QelIndicatorLED::onMouseEntered(QelPoint&, QelButtonState&)
 {

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr double kNoteRowsPerPixel = 0.08;     // note stepping without Shift
-constexpr double kFineNoteRowsPerPixel = 0.4;  // with Shift: every row, faster
+constexpr double kNoteRowsPerPixel = 0.08;    // note stepping without Shift
+constexpr double kFineNoteRowsPerPixel = 0.4; // with Shift: every row, faster
 constexpr int32_t kLastNoteRow = 59;
 constexpr double kBacklightRadius = 3.0;
 const QelColor kHoverFill{0, 0, 0, 45};
@@ -75,8 +75,7 @@ int32_t QelInvisibleKnob::onMouseDown(QelPoint& where, QelButtonState& buttons)
 int32_t QelInvisibleKnob::noteStepMove(const QelPoint& where, QelButtonState buttons, double delta)
 {
     const bool everyRow = (buttons & kQelShift) != 0;
-    const int32_t steps =
-        static_cast<int32_t>((everyRow ? kFineNoteRowsPerPixel : kNoteRowsPerPixel) * delta);
+    const int32_t steps = static_cast<int32_t>((everyRow ? kFineNoteRowsPerPixel : kNoteRowsPerPixel) * delta);
     if (steps == 0)
         return kQelMouseHandled; // the start point stays until a whole row is reached
     startPoint = where;

@@ -24,15 +24,15 @@ public:
     bool wheelUsed = false;
     bool hover = false;
     bool backlightEnabled = true;
-    bool linearWheel = false;       // the wheel counts the distance linearly instead of squared
+    bool linearWheel = false; // the wheel counts the distance linearly instead of squared
     bool shiftHeld = false;
     bool noteStepMode = false;      // a drag steps through the note table's rows
     bool altResets = true;          // an Alt press resets; the wheel is ignored with Alt
     bool ignoreControlWheel = true; // the wheel is ignored with the control key
     bool resetDone = false;
     bool doubleClicked = false;
-    bool notifyOnPress = false;     // a plain press reports the value at once
-    double direction = 1.0;         // sign of the last drag or wheel movement
+    bool notifyOnPress = false; // a plain press reports the value at once
+    double direction = 1.0;     // sign of the last drag or wheel movement
     const QelNoteTable* noteTable = &kDelayNoteTable;
     int32_t noteRowCount = kNoteRowCount;
 

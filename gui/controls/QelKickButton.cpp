@@ -15,7 +15,10 @@ void QelKickButton::drawFrame(QelDrawContext* context, int32_t frame)
         context->drawBitmap(bitmap, rect, QelPoint(0.0, static_cast<double>(frame) * frameHeight), 1.0f);
 }
 
-void QelKickButton::draw(QelDrawContext* context) { drawFrame(context, pressed ? 2 : (hover ? 1 : 0)); }
+void QelKickButton::draw(QelDrawContext* context)
+{
+    drawFrame(context, pressed ? 2 : (hover ? 1 : 0));
+}
 
 int32_t QelKickButton::onMouseDown(QelPoint&, QelButtonState& buttons)
 {

@@ -14,8 +14,7 @@ constexpr double kWheelValue = 0.5;
 
 QelKickButtonWithBacklight::QelKickButtonWithBacklight(const QelRect& rect, int32_t tag)
     : QelKickButton(rect, tag, nullptr)
-{
-}
+{}
 
 void QelKickButtonWithBacklight::draw(QelDrawContext* context)
 {
@@ -25,7 +24,10 @@ void QelKickButtonWithBacklight::draw(QelDrawContext* context)
         drawHoverBacklight(rect, context);
 }
 
-void QelKickButtonWithBacklight::setBitmap(QelBitmap* newBitmap) { qelExchangeBitmap(bitmap, newBitmap, engineView); }
+void QelKickButtonWithBacklight::setBitmap(QelBitmap* newBitmap)
+{
+    qelExchangeBitmap(bitmap, newBitmap, engineView);
+}
 
 int32_t QelKickButtonWithBacklight::onMouseDown(QelPoint&, QelButtonState& buttons)
 {
@@ -34,7 +36,10 @@ int32_t QelKickButtonWithBacklight::onMouseDown(QelPoint&, QelButtonState& butto
     return repeatPress(buttons, speedFactor, shiftHeld, kControlSpeedFactor);
 }
 
-int32_t QelKickButtonWithBacklight::onMouseUp(QelPoint&, QelButtonState&) { return repeatRelease(shiftHeld); }
+int32_t QelKickButtonWithBacklight::onMouseUp(QelPoint&, QelButtonState&)
+{
+    return repeatRelease(shiftHeld);
+}
 
 int32_t QelKickButtonWithBacklight::onMouseEntered(QelPoint&, QelButtonState&)
 {

@@ -15,9 +15,15 @@ void QelKickButton_v2::setTickClock(const QelTickClock* clock)
     tickClock = clock != nullptr ? clock : &qelSystemTickClock();
 }
 
-void QelKickButton_v2::draw(QelDrawContext* context) { drawFrame(context, pressed ? 2 : 0); }
+void QelKickButton_v2::draw(QelDrawContext* context)
+{
+    drawFrame(context, pressed ? 2 : 0);
+}
 
-void QelKickButton_v2::setBitmap(QelBitmap* newBitmap) { qelExchangeBitmap(bitmap, newBitmap, engineView); }
+void QelKickButton_v2::setBitmap(QelBitmap* newBitmap)
+{
+    qelExchangeBitmap(bitmap, newBitmap, engineView);
+}
 
 int32_t QelKickButton_v2::onMouseDown(QelPoint&, QelButtonState& buttons)
 {
@@ -28,11 +34,20 @@ int32_t QelKickButton_v2::onMouseDown(QelPoint&, QelButtonState& buttons)
     return repeatPress(buttons, speedFactor, shiftHeld, 1.0);
 }
 
-int32_t QelKickButton_v2::onMouseUp(QelPoint&, QelButtonState&) { return repeatRelease(shiftHeld); }
+int32_t QelKickButton_v2::onMouseUp(QelPoint&, QelButtonState&)
+{
+    return repeatRelease(shiftHeld);
+}
 
-int32_t QelKickButton_v2::onMouseEntered(QelPoint&, QelButtonState&) { return kQelMouseHandled; }
+int32_t QelKickButton_v2::onMouseEntered(QelPoint&, QelButtonState&)
+{
+    return kQelMouseHandled;
+}
 
-int32_t QelKickButton_v2::onMouseExited(QelPoint&, QelButtonState&) { return kQelMouseHandled; }
+int32_t QelKickButton_v2::onMouseExited(QelPoint&, QelButtonState&)
+{
+    return kQelMouseHandled;
+}
 
 bool QelKickButton_v2::onWheel(QelPoint&, const float&, QelButtonState& buttons)
 {

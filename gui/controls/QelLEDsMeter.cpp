@@ -12,10 +12,7 @@ constexpr int32_t kLevelsPerLed = 255;
 
 } // namespace
 
-QelLEDsMeter::QelLEDsMeter(const QelRect& rect, int32_t tag, QelBitmap* bitmap)
-    : QelMeterControl(rect, tag, bitmap)
-{
-}
+QelLEDsMeter::QelLEDsMeter(const QelRect& rect, int32_t tag, QelBitmap* bitmap) : QelMeterControl(rect, tag, bitmap) {}
 
 void QelLEDsMeter::setValue(double newValue)
 {
@@ -45,4 +42,3 @@ void QelLEDsMeter::draw(QelDrawContext* context)
         context->drawBitmap(bitmap, next, QelPoint(0.0, h + k * s), static_cast<float>(partial));
     }
 }
-

@@ -5,7 +5,8 @@
 
 class QelMeterControl : public QelCustomControl {
 public:
-    QelMeterControl(const QelRect& rect, int32_t tag, QelBitmap* bitmap) : QelCustomControl(rect, tag, bitmap, kQelKindCustom)
+    QelMeterControl(const QelRect& rect, int32_t tag, QelBitmap* bitmap)
+        : QelCustomControl(rect, tag, bitmap, kQelKindCustom)
     {
         value = 0.0;
     }

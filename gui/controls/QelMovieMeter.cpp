@@ -6,8 +6,7 @@
 
 QelMovieMeter::QelMovieMeter(const QelRect& rect, int32_t tag, QelBitmap* bitmap, int32_t frameCount)
     : QelMeterControl(rect, tag, bitmap), frameCount(frameCount)
-{
-}
+{}
 
 void QelMovieMeter::setValue(double newValue)
 {
@@ -27,5 +26,7 @@ void QelMovieMeter::draw(QelDrawContext* context)
     context->drawBitmap(bitmap, rect, QelPoint(0.0, y), 1.0f);
 }
 
-void QelMovieMeter::setBitmap(QelBitmap* newBitmap) { qelExchangeBitmap(bitmap, newBitmap, engineView); }
-
+void QelMovieMeter::setBitmap(QelBitmap* newBitmap)
+{
+    qelExchangeBitmap(bitmap, newBitmap, engineView);
+}

@@ -39,10 +39,12 @@ void drawTwoFrame(QelDrawContext* context, QelBitmap* bitmap, const QelRect& rec
 
 QelOnOffButton::QelOnOffButton(const QelRect& rect, int32_t tag, QelBitmap* bitmap)
     : QelBaseControl(rect, tag, bitmap, kQelKindOnOffButton)
-{
-}
+{}
 
-void QelOnOffButton::draw(QelDrawContext* context) { QelOnOffBehaviour::drawTwoFrame(context, bitmap, rect, value); }
+void QelOnOffButton::draw(QelDrawContext* context)
+{
+    QelOnOffBehaviour::drawTwoFrame(context, bitmap, rect, value);
+}
 
 int32_t QelOnOffButton::onMouseDown(QelPoint&, QelButtonState& buttons)
 {

@@ -8,8 +8,7 @@
 
 QelOnOffButtonWithBacklight::QelOnOffButtonWithBacklight(const QelRect& rect, int32_t tag, QelBitmap* bitmap)
     : QelBaseControl(rect, tag, bitmap, kQelKindOnOffButton)
-{
-}
+{}
 
 void QelOnOffButtonWithBacklight::draw(QelDrawContext* context)
 {
@@ -18,7 +17,10 @@ void QelOnOffButtonWithBacklight::draw(QelDrawContext* context)
         drawHoverBacklight(rect, context);
 }
 
-void QelOnOffButtonWithBacklight::setBitmap(QelBitmap* newBitmap) { qelExchangeBitmap(bitmap, newBitmap, engineView); }
+void QelOnOffButtonWithBacklight::setBitmap(QelBitmap* newBitmap)
+{
+    qelExchangeBitmap(bitmap, newBitmap, engineView);
+}
 
 int32_t QelOnOffButtonWithBacklight::onMouseDown(QelPoint&, QelButtonState& buttons)
 {

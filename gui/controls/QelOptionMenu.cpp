@@ -5,7 +5,10 @@
 
 namespace {
 
-QelEngineOptionMenu* menuOf(QelEngineView* view) { return static_cast<QelEngineOptionMenu*>(view); }
+QelEngineOptionMenu* menuOf(QelEngineView* view)
+{
+    return static_cast<QelEngineOptionMenu*>(view);
+}
 
 } // namespace
 
@@ -27,7 +30,10 @@ void QelOptionMenu::setCurrent(int32_t index)
         menuOf(engineView)->setCurrent(index);
 }
 
-int32_t QelOptionMenu::getCurrent() { return engineView != nullptr ? menuOf(engineView)->getCurrent() : 0; }
+int32_t QelOptionMenu::getCurrent()
+{
+    return engineView != nullptr ? menuOf(engineView)->getCurrent() : 0;
+}
 
 const char* QelOptionMenu::getEntryTitle(int32_t index)
 {
@@ -39,11 +45,17 @@ const char* QelOptionMenu::getCurrentTitle()
     return engineView != nullptr ? menuOf(engineView)->getEntryTitle(getCurrent()) : nullptr;
 }
 
-int32_t QelOptionMenu::getEntryCount() { return engineView != nullptr ? menuOf(engineView)->getEntryCount() : 0; }
+int32_t QelOptionMenu::getEntryCount()
+{
+    return engineView != nullptr ? menuOf(engineView)->getEntryCount() : 0;
+}
 
 bool QelOptionMenu::removeEntry(int32_t index)
 {
     return engineView != nullptr && menuOf(engineView)->removeEntry(index);
 }
 
-bool QelOptionMenu::removeAllEntries() { return engineView != nullptr && menuOf(engineView)->removeAllEntries(); }
+bool QelOptionMenu::removeAllEntries()
+{
+    return engineView != nullptr && menuOf(engineView)->removeAllEntries();
+}

@@ -22,11 +22,11 @@ const QelColor kBarColor{30, 30, 30, 255};
 const QelColor kOverlayColor{196, 94, 4, 128};
 const QelColor kTitleColor{127, 127, 127, 255};
 const QelColor kWarningColor{250, 250, 250, 255};
-constexpr double kSliderWidth = 76.0;    // pixels
+constexpr double kSliderWidth = 76.0; // pixels
 constexpr double kSliderWheelStep = 0.05;
 constexpr double kSliderFineFactor = 0.02;
 constexpr double kSliderDefault = 0.5;
-constexpr double kWarningHeight = 14.0;  // pixels
+constexpr double kWarningHeight = 14.0; // pixels
 constexpr int32_t kWarningTag = 37;
 
 // "NAME nn%" with the percentage rounded; never longer than the button's text field.
@@ -102,8 +102,8 @@ void QelSideChainBar::build(int32_t width, int32_t y)
     overlayContainer->setBackgroundColor(kOverlayColor);
     overlayContainer->setMouseEnabled(false);
     const double warningTop = (y - kWarningHeight) / 2.0;
-    auto* warning = new QelTextLabel(QelRect::fromCorners(0, warningTop, width, warningTop + kWarningHeight),
-                                     kWarningTag);
+    auto* warning =
+        new QelTextLabel(QelRect::fromCorners(0, warningTop, width, warningTop + kWarningHeight), kWarningTag);
     warning->setText("THE SIDE CHAIN INPUT IS BEING MONITORED");
     warning->setFontColor(kWarningColor);
     warning->setFont(gFontArial13);
@@ -176,8 +176,7 @@ void QelSideChainBar::updateValue(int32_t tag, double value)
         }
         return;
     }
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -190,17 +189,14 @@ void QelSideChainBar::controlChanged(int32_t tag, double value)
         engine->performParameterEdit(kMixTag, value);
         mixValue = value;
         return;
-    case kMonitorTag:
-        engine->performParameterEdit(kMonitorTag, value);
-        return;
+    case kMonitorTag: engine->performParameterEdit(kMonitorTag, value); return;
     case kInternalTag:
         engine->performParameterEdit(kMixTag, 0.0); // fully internal
         return;
     case kExternalTag:
         engine->performParameterEdit(kMixTag, 1.0); // fully external
         return;
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -218,4 +214,7 @@ void QelSideChainBar::applyHighlight()
         overlayContainer->setBackgroundColor(kOverlayColor);
 }
 
-bool QelSideChainBar::isAttached() { return barContainer != nullptr && barContainer->isAttached(); }
+bool QelSideChainBar::isAttached()
+{
+    return barContainer != nullptr && barContainer->isAttached();
+}

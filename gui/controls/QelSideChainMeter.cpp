@@ -59,8 +59,23 @@ void QelSideChainMeter::draw(QelDrawContext* context)
     context->drawLine(lineStart.x, lineStart.y, lineStart.x + w * value, lineStart.y);
 }
 
-int32_t QelSideChainMeter::onMouseDown(QelPoint&, QelButtonState&) { return kQelMouseNotHandled; }
-int32_t QelSideChainMeter::onMouseMoved(QelPoint&, QelButtonState&) { return kQelMouseNotHandled; }
-int32_t QelSideChainMeter::onMouseUp(QelPoint&, QelButtonState&) { return kQelMouseNotHandled; }
-int32_t QelSideChainMeter::onMouseEntered(QelPoint&, QelButtonState&) { return kQelMouseNotHandled; }
-int32_t QelSideChainMeter::onMouseExited(QelPoint&, QelButtonState&) { return kQelMouseNotHandled; }
+int32_t QelSideChainMeter::onMouseDown(QelPoint&, QelButtonState&)
+{
+    return kQelMouseNotHandled;
+}
+int32_t QelSideChainMeter::onMouseMoved(QelPoint&, QelButtonState&)
+{
+    return kQelMouseNotHandled;
+}
+int32_t QelSideChainMeter::onMouseUp(QelPoint&, QelButtonState&)
+{
+    return kQelMouseNotHandled;
+}
+int32_t QelSideChainMeter::onMouseEntered(QelPoint&, QelButtonState&)
+{
+    return kQelMouseNotHandled;
+}
+int32_t QelSideChainMeter::onMouseExited(QelPoint&, QelButtonState&)
+{
+    return kQelMouseNotHandled;
+}

@@ -11,7 +11,10 @@ namespace {
 // The address as the shell call took it: 511 characters and a terminator.
 constexpr size_t kMaxUrlLength = 511;
 
-void openWithDesktopBrowser(const char* url) { qelOpenLink(url); }
+void openWithDesktopBrowser(const char* url)
+{
+    qelOpenLink(url);
+}
 
 QelWebLinkOpener gOpener = &openWithDesktopBrowser;
 
@@ -24,4 +27,7 @@ void openWebLink(const char* url)
     gOpener(bounded.c_str());
 }
 
-void setWebLinkOpener(QelWebLinkOpener opener) { gOpener = opener != nullptr ? opener : &openWithDesktopBrowser; }
+void setWebLinkOpener(QelWebLinkOpener opener)
+{
+    gOpener = opener != nullptr ? opener : &openWithDesktopBrowser;
+}

@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr size_t kNameLength = 8;       // "INTERNAL", "EXTERNAL"
-constexpr size_t kPercentStart = 9;     // the percentage follows the name and a blank
-constexpr double kPercentWidth = 30.0;  // pixels at the right for the percentage
-constexpr float kGreyBase = 120.0f;     // grey at level 0; level 1 adds as much again
+constexpr size_t kNameLength = 8;      // "INTERNAL", "EXTERNAL"
+constexpr size_t kPercentStart = 9;    // the percentage follows the name and a blank
+constexpr double kPercentWidth = 30.0; // pixels at the right for the percentage
+constexpr float kGreyBase = 120.0f;    // grey at level 0; level 1 adds as much again
 const QelColor kHoverColor{219, 219, 219, 255};
 const QelColor kPressedColor{250, 250, 250, 255};
 
@@ -69,7 +69,10 @@ int32_t SideChainBarLabelButton::onMouseDown(QelPoint&, QelButtonState& buttons)
     return kQelMouseHandled;
 }
 
-int32_t SideChainBarLabelButton::onMouseMoved(QelPoint&, QelButtonState&) { return kQelMouseNotHandled; }
+int32_t SideChainBarLabelButton::onMouseMoved(QelPoint&, QelButtonState&)
+{
+    return kQelMouseNotHandled;
+}
 
 int32_t SideChainBarLabelButton::onMouseUp(QelPoint&, QelButtonState&)
 {

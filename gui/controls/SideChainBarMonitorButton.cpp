@@ -56,7 +56,10 @@ int32_t SideChainBarMonitorButton::onMouseDown(QelPoint&, QelButtonState& button
     return kQelMouseHandled;
 }
 
-int32_t SideChainBarMonitorButton::onMouseMoved(QelPoint&, QelButtonState&) { return kQelMouseNotHandled; }
+int32_t SideChainBarMonitorButton::onMouseMoved(QelPoint&, QelButtonState&)
+{
+    return kQelMouseNotHandled;
+}
 
 int32_t SideChainBarMonitorButton::onMouseUp(QelPoint&, QelButtonState&)
 {

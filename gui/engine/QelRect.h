@@ -1,7 +1,6 @@
 // Rectangle of the GUI in unscaled editor pixels: left, top, right, bottom.
 #pragma once
 
-
 // Plain value type: nothing normalises it except fromCorners (and a draw context's getClipRect).
 struct QelRect {
     double left = 0.0;

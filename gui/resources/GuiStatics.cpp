@@ -45,6 +45,7 @@ QelBitmapAutoReleaseHandler* findBitmapHolder(int32_t resourceId)
     static const std::array holders{QEL_GUI_BITMAP_IDS(QEL_BITMAP_HOLDER_ROW)};
 #undef QEL_BITMAP_HOLDER_ROW
     for (const auto& [id, holder] : holders)
-        if (id == resourceId) return holder;
+        if (id == resourceId)
+            return holder;
     return nullptr;
 }

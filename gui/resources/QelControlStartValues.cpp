@@ -20,4 +20,7 @@ double qelControlStartValue(int32_t tag)
     return preset0.v[tag];
 }
 
-double qelControlDefaultValue(int32_t tag) { return getParameterDefault(tag); }
+double qelControlDefaultValue(int32_t tag)
+{
+    return getParameterDefault(tag);
+}

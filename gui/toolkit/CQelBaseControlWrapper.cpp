@@ -90,7 +90,10 @@ bool CQelBaseControlWrapper::onWheel(const guikit::Point& where, const float& di
     return used;
 }
 
-void CQelBaseControlWrapper::invalidate() { setDirty(true); }
+void CQelBaseControlWrapper::invalidate()
+{
+    setDirty(true);
+}
 
 void CQelBaseControlWrapper::valueChanged()
 {
@@ -101,7 +104,10 @@ void CQelBaseControlWrapper::valueChanged()
         listener->valueChanged(this);
 }
 
-void CQelBaseControlWrapper::setTooltip(const char* text) { CQelViewAttributes::setTooltip(*this, text); }
+void CQelBaseControlWrapper::setTooltip(const char* text)
+{
+    CQelViewAttributes::setTooltip(*this, text);
+}
 
 void CQelBaseControlWrapper::setBackColor(const QelColor&) {}
 
@@ -111,9 +117,15 @@ void CQelBaseControlWrapper::setValue(double value)
     setDirty(true);
 }
 
-void CQelBaseControlWrapper::setViewSize(const QelRect& rect) { CQelViewAttributes::setViewSize(*this, rect); }
+void CQelBaseControlWrapper::setViewSize(const QelRect& rect)
+{
+    CQelViewAttributes::setViewSize(*this, rect);
+}
 
-bool CQelBaseControlWrapper::isAttached() { return guikit::View::isAttached(); }
+bool CQelBaseControlWrapper::isAttached()
+{
+    return guikit::View::isAttached();
+}
 
 QelOffscreenContext* CQelBaseControlWrapper::createOffscreenContext(double width, double height)
 {
@@ -123,8 +135,14 @@ QelOffscreenContext* CQelBaseControlWrapper::createOffscreenContext(double width
     return new CQelOffscreenContextWrapper(nullptr);
 }
 
-void CQelBaseControlWrapper::setTag(int32_t tag) { CQelViewAttributes::setTag(*this, tag); }
+void CQelBaseControlWrapper::setTag(int32_t tag)
+{
+    CQelViewAttributes::setTag(*this, tag);
+}
 
-int32_t CQelBaseControlWrapper::getTag() { return guikit::Control::getTag(); }
+int32_t CQelBaseControlWrapper::getTag()
+{
+    return guikit::Control::getTag();
+}
 
 } // namespace Kelvorn

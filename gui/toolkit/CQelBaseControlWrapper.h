@@ -8,7 +8,9 @@
 
 namespace Kelvorn {
 
-class CQelBaseControlWrapper : public guikit::Control, public CQelDrawContextWrapper<QelDrawContext>, public QelEngineView {
+class CQelBaseControlWrapper : public guikit::Control,
+                               public CQelDrawContextWrapper<QelDrawContext>,
+                               public QelEngineView {
 public:
     // Links both ways with the control, which it owns from now on; the pen starts at the rectangle's corner.
     CQelBaseControlWrapper(QelBaseControl* control, guikit::ControlListener* listener);

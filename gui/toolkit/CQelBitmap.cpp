@@ -9,19 +9,21 @@ CQelBitmap::CQelBitmap(int32_t id) : resourceId(id) {}
 
 void CQelBitmap::load()
 {
-    if (loaded) return;
+    if (loaded)
+        return;
     loaded = true; // one attempt only, whatever its outcome
     uint32_t size = 0;
     const uint8_t* bytes = getBitmapResource(resourceId, &size);
     guikit::PlatformBitmapPtr pixels = bytes ? guikit::PlatformBitmap::createFromPng(bytes, size) : nullptr;
-    if (!pixels) pixels = guikit::PlatformBitmap::createBlank(kBlankWidth, kBlankHeight);
-    if (!pixels) return;
+    if (!pixels)
+        pixels = guikit::PlatformBitmap::createBlank(kBlankWidth, kBlankHeight);
+    if (!pixels)
+        return;
     pixels->setScaleFactor(kScaleFactor);
     addPlatformBitmap(std::move(pixels));
 }
 
-void CQelBitmap::draw(guikit::DrawContext& context, const guikit::Rect& dest, const guikit::Point& offset,
-                      float alpha)
+void CQelBitmap::draw(guikit::DrawContext& context, const guikit::Rect& dest, const guikit::Point& offset, float alpha)
 {
     load();
     guikit::Bitmap::draw(context, dest, offset, alpha);

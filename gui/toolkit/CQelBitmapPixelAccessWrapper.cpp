@@ -5,21 +5,22 @@
 
 namespace Kelvorn {
 
-CQelBitmapPixelAccessWrapper::CQelBitmapPixelAccessWrapper(guikit::BitmapPixelAccess* kitAccess) : access(kitAccess)
-{
-}
+CQelBitmapPixelAccessWrapper::CQelBitmapPixelAccessWrapper(guikit::BitmapPixelAccess* kitAccess) : access(kitAccess) {}
 
 void CQelBitmapPixelAccessWrapper::remember()
 {
     ++referenceCount;
-    if (access) access->remember();
+    if (access)
+        access->remember();
 }
 
 void CQelBitmapPixelAccessWrapper::forget()
 {
     --referenceCount;
-    if (access) access->forget();
-    if (referenceCount == 0) delete this;
+    if (access)
+        access->forget();
+    if (referenceCount == 0)
+        delete this;
 }
 
 bool CQelBitmapPixelAccessWrapper::setPosition(uint32_t x, uint32_t y)
@@ -44,14 +45,16 @@ uint32_t CQelBitmapPixelAccessWrapper::getX()
 
 void CQelBitmapPixelAccessWrapper::getColor(QelColor* color)
 {
-    if (!access || !color) return;
+    if (!access || !color)
+        return;
     const guikit::Color c = access->getColor();
     *color = QelColor(c.red, c.green, c.blue, c.alpha);
 }
 
 void CQelBitmapPixelAccessWrapper::setColor(const QelColor& color)
 {
-    if (access) access->setColor({color.red, color.green, color.blue, color.alpha});
+    if (access)
+        access->setColor({color.red, color.green, color.blue, color.alpha});
 }
 
 } // namespace Kelvorn

@@ -9,17 +9,20 @@ namespace Kelvorn {
 
 CQelBitmapWrapper::CQelBitmapWrapper(int32_t resourceId)
 {
-    if (resourceId != -1) bitmap = new CQelBitmap(resourceId);
+    if (resourceId != -1)
+        bitmap = new CQelBitmap(resourceId);
 }
 
 CQelBitmapWrapper::CQelBitmapWrapper(guikit::Bitmap* kitBitmap) : bitmap(kitBitmap)
 {
-    if (bitmap) bitmap->remember();
+    if (bitmap)
+        bitmap->remember();
 }
 
 CQelBitmapWrapper::~CQelBitmapWrapper()
 {
-    if (bitmap) bitmap->forget();
+    if (bitmap)
+        bitmap->forget();
 }
 
 double CQelBitmapWrapper::getWidth()
@@ -34,7 +37,8 @@ double CQelBitmapWrapper::getHeight()
 
 QelBitmapPixelAcces* CQelBitmapWrapper::createPixelAccess()
 {
-    if (!bitmap) return nullptr;
+    if (!bitmap)
+        return nullptr;
     bitmap->getWidth(); // decodes a lazily loading bitmap before its pixels are read
     return new CQelBitmapPixelAccessWrapper(guikit::BitmapPixelAccess::create(bitmap));
 }

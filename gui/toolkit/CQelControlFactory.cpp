@@ -27,8 +27,7 @@ void applyAlignment(guikit::TextLabel& label, int32_t alignment)
 }
 
 // A text view starts with its control's back colour, tooltip, text, font colour, font and alignment.
-template <class TextView, class TextControl>
-void copyTextLook(TextView& wrapper, const TextControl& control)
+template <class TextView, class TextControl> void copyTextLook(TextView& wrapper, const TextControl& control)
 {
     wrapper.setBackColor(control.getBackColor());
     wrapper.setTooltip(control.getTooltip());
@@ -49,7 +48,16 @@ void CQelViewContainerWrapper::createControlView(QelBaseControl* control)
 {
     const char* tooltip = control->getTooltip();
     switch (control->getKind()) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case kQelKindCustom: {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case kQelKindCustom: {
         auto* wrapper = new CQelBaseControlWrapper(control, listener);
         view->addView(wrapper);
         if (tooltip != nullptr)
@@ -75,7 +83,8 @@ void CQelViewContainerWrapper::createControlView(QelBaseControl* control)
         return;
     }
     case kQelKindOptionMenu: {
-        auto* wrapper = new CQelOptionMenuWrapper(control, listener, CQelBitmapWrapper::kitBitmapOf(control->getBitmap()));
+        auto* wrapper =
+            new CQelOptionMenuWrapper(control, listener, CQelBitmapWrapper::kitBitmapOf(control->getBitmap()));
         if (tooltip != nullptr)
             wrapper->setTooltip(tooltip);
         wrapper->setNbItemsPerColumn(kMenuItemsPerColumn);
@@ -83,8 +92,7 @@ void CQelViewContainerWrapper::createControlView(QelBaseControl* control)
         view->addView(wrapper);
         return;
     }
-    default:
-        return; // kind 0 and unknown kinds get no view
+    default: return; // kind 0 and unknown kinds get no view
     }
 }
 

@@ -15,8 +15,7 @@ class DrawContext;
 // the positions of drawRect, drawArc, drawEllipse, drawPoint, drawBitmap (destination), drawString,
 // clearRect, setClipRect, moveTo and lineTo, and subtracted from getClipRect; drawLine, drawStringAt and
 // drawPolygon take their coordinates unchanged.
-template <class Base>
-class CQelDrawContextWrapper : public Base {
+template <class Base> class CQelDrawContextWrapper : public Base {
 public:
     void setLineWidth(double width) override;
     void moveTo(const QelPoint& point) override;

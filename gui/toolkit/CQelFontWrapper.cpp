@@ -7,17 +7,20 @@ namespace Kelvorn {
 
 CQelFontWrapper::CQelFontWrapper(const char* name, double size, int32_t style)
 {
-    if (name) font = new CQelFontDesc(name, size, style);
+    if (name)
+        font = new CQelFontDesc(name, size, style);
 }
 
 CQelFontWrapper::~CQelFontWrapper()
 {
-    if (font) font->forget();
+    if (font)
+        font->forget();
 }
 
 void CQelFontWrapper::remember()
 {
-    if (font) font->remember();
+    if (font)
+        font->remember();
     ++referenceCount;
 }
 
@@ -25,8 +28,10 @@ void CQelFontWrapper::forget()
 {
     // The description outlives this wrapper while the wrapper's own reference remains, so only give
     // back extra references here; the destructor gives back the last one.
-    if (font && referenceCount > 1) font->forget();
-    if (--referenceCount == 0) delete this;
+    if (font && referenceCount > 1)
+        font->forget();
+    if (--referenceCount == 0)
+        delete this;
 }
 
 const char* CQelFontWrapper::getName()

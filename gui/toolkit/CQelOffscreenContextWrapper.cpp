@@ -11,7 +11,8 @@ CQelOffscreenContextWrapper::CQelOffscreenContextWrapper(guikit::OffscreenContex
     : offscreen(kitOffscreen)
 {
     surface = offscreen;
-    if (surface) surface->setDrawMode(guikit::kAntiAliasing);
+    if (surface)
+        surface->setDrawMode(guikit::kAntiAliasing);
 }
 
 CQelOffscreenContextWrapper* CQelOffscreenContextWrapper::create(double width, double height)
@@ -22,14 +23,17 @@ CQelOffscreenContextWrapper* CQelOffscreenContextWrapper::create(double width, d
 void CQelOffscreenContextWrapper::remember()
 {
     ++referenceCount;
-    if (offscreen) offscreen->remember();
+    if (offscreen)
+        offscreen->remember();
 }
 
 void CQelOffscreenContextWrapper::forget()
 {
     --referenceCount;
-    if (offscreen) offscreen->forget();
-    if (referenceCount == 0) delete this;
+    if (offscreen)
+        offscreen->forget();
+    if (referenceCount == 0)
+        delete this;
 }
 
 void CQelOffscreenContextWrapper::setOrigin(const QelPoint& point)
@@ -39,13 +43,15 @@ void CQelOffscreenContextWrapper::setOrigin(const QelPoint& point)
 
 void CQelOffscreenContextWrapper::copyTo(QelDrawContext* dest, const QelRect& destRect)
 {
-    if (!offscreen || !dest) return;
+    if (!offscreen || !dest)
+        return;
     guikit::DrawContext* target = nullptr;
     if (auto* view = dynamic_cast<CQelDrawContextWrapper<QelDrawContext>*>(dest))
         target = view->getSurface();
     else if (auto* other = dynamic_cast<CQelDrawContextWrapper<QelOffscreenContext>*>(dest))
         target = other->getSurface();
-    if (target) offscreen->copyTo(*target, {destRect.left, destRect.top, destRect.right, destRect.bottom});
+    if (target)
+        offscreen->copyTo(*target, {destRect.left, destRect.top, destRect.right, destRect.bottom});
 }
 
 QelBitmap* CQelOffscreenContextWrapper::getBitmap()

@@ -9,8 +9,7 @@ class CQelOptionMenu : public guikit::OptionMenu {
 public:
     CQelOptionMenu(const guikit::Rect& size, guikit::ControlListener* listener, int32_t tag, guikit::Bitmap* background)
         : guikit::OptionMenu(size, listener, tag, background)
-    {
-    }
+    {}
 
     void draw(guikit::DrawContext& context) override;
 

@@ -19,7 +19,10 @@ CQelOptionMenuWrapper::~CQelOptionMenuWrapper()
     CQelViewAttributes::deleteHostedControl(*this);
 }
 
-void CQelOptionMenuWrapper::invalidate() { setDirty(true); }
+void CQelOptionMenuWrapper::invalidate()
+{
+    setDirty(true);
+}
 
 void CQelOptionMenuWrapper::valueChanged()
 {
@@ -28,7 +31,10 @@ void CQelOptionMenuWrapper::valueChanged()
     endEdit();
 }
 
-void CQelOptionMenuWrapper::setTooltip(const char* text) { CQelViewAttributes::setTooltip(*this, text); }
+void CQelOptionMenuWrapper::setTooltip(const char* text)
+{
+    CQelViewAttributes::setTooltip(*this, text);
+}
 
 void CQelOptionMenuWrapper::setValue(double value)
 {
@@ -36,13 +42,25 @@ void CQelOptionMenuWrapper::setValue(double value)
     setDirty(true);
 }
 
-void CQelOptionMenuWrapper::setViewSize(const QelRect& rect) { CQelViewAttributes::setViewSize(*this, rect); }
+void CQelOptionMenuWrapper::setViewSize(const QelRect& rect)
+{
+    CQelViewAttributes::setViewSize(*this, rect);
+}
 
-bool CQelOptionMenuWrapper::isAttached() { return guikit::View::isAttached(); }
+bool CQelOptionMenuWrapper::isAttached()
+{
+    return guikit::View::isAttached();
+}
 
-void CQelOptionMenuWrapper::setTag(int32_t tag) { CQelViewAttributes::setTag(*this, tag); }
+void CQelOptionMenuWrapper::setTag(int32_t tag)
+{
+    CQelViewAttributes::setTag(*this, tag);
+}
 
-int32_t CQelOptionMenuWrapper::getTag() { return guikit::Control::getTag(); }
+int32_t CQelOptionMenuWrapper::getTag()
+{
+    return guikit::Control::getTag();
+}
 
 void CQelOptionMenuWrapper::addEntry(const char* title, int32_t index, int32_t flags)
 {
@@ -64,7 +82,10 @@ void CQelOptionMenuWrapper::setCurrent(int32_t index)
     setDirty(true);
 }
 
-int32_t CQelOptionMenuWrapper::getCurrent() { return static_cast<int32_t>(getValue() + 0.5f); }
+int32_t CQelOptionMenuWrapper::getCurrent()
+{
+    return static_cast<int32_t>(getValue() + 0.5f);
+}
 
 const char* CQelOptionMenuWrapper::getEntryTitle(int32_t index)
 {
@@ -72,9 +93,15 @@ const char* CQelOptionMenuWrapper::getEntryTitle(int32_t index)
     return entry != nullptr ? entry->title.c_str() : nullptr;
 }
 
-int32_t CQelOptionMenuWrapper::getEntryCount() { return getNbEntries(); }
+int32_t CQelOptionMenuWrapper::getEntryCount()
+{
+    return getNbEntries();
+}
 
-bool CQelOptionMenuWrapper::removeEntry(int32_t index) { return guikit::OptionMenu::removeEntry(index); }
+bool CQelOptionMenuWrapper::removeEntry(int32_t index)
+{
+    return guikit::OptionMenu::removeEntry(index);
+}
 
 bool CQelOptionMenuWrapper::removeAllEntries()
 {
@@ -82,8 +109,14 @@ bool CQelOptionMenuWrapper::removeAllEntries()
     return true;
 }
 
-bool CQelOptionMenuWrapper::isPopupOpen() { return guikit::OptionMenu::isPopupOpen(); }
+bool CQelOptionMenuWrapper::isPopupOpen()
+{
+    return guikit::OptionMenu::isPopupOpen();
+}
 
-void CQelOptionMenuWrapper::popup() { guikit::OptionMenu::popup(); }
+void CQelOptionMenuWrapper::popup()
+{
+    guikit::OptionMenu::popup();
+}
 
 } // namespace Kelvorn

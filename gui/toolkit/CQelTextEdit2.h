@@ -9,8 +9,7 @@ class CQelTextEdit2 : public guikit::TextEdit {
 public:
     CQelTextEdit2(const guikit::Rect& size, guikit::ControlListener* listener, int32_t tag)
         : guikit::TextEdit(size, listener, tag)
-    {
-    }
+    {}
 
     void draw(guikit::DrawContext& context) override;
 

@@ -9,8 +9,7 @@ namespace Kelvorn {
 
 CQelTextEditWrapper::CQelTextEditWrapper(QelBaseControl* hosted, guikit::ControlListener* listener)
     : CQelTextViewBridge(hosted, toKitRect(hosted->getRect()), listener, hosted->getTag())
-{
-}
+{}
 
 void CQelTextEditWrapper::invalidateFrame()
 {

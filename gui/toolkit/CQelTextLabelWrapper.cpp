@@ -8,7 +8,6 @@ namespace Kelvorn {
 
 CQelTextLabelWrapper::CQelTextLabelWrapper(QelBaseControl* hosted)
     : CQelTextViewBridge(hosted, toKitRect(hosted->getRect()))
-{
-}
+{}
 
 } // namespace Kelvorn

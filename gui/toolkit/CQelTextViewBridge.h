@@ -8,8 +8,7 @@
 namespace Kelvorn {
 
 // Made for the product's kit label and kit text edit only (instantiated in CQelTextViewBridge.cpp).
-template <class KitView>
-class CQelTextViewBridge : public KitView, public QelEngineTextEdit {
+template <class KitView> class CQelTextViewBridge : public KitView, public QelEngineTextEdit {
 public:
     void invalidate() override;
     void setTooltip(const char* text) override;

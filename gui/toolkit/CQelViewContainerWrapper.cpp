@@ -24,15 +24,17 @@ void CQelViewContainer::drawFinished()
 namespace {
 
 // Kinds that have a kit view: 1 to 13.
-bool hasKitView(QelControlKind kind) { return kind >= 1 && kind <= 13; }
+bool hasKitView(QelControlKind kind)
+{
+    return kind >= 1 && kind <= 13;
+}
 
 } // namespace
 
 CQelViewContainerWrapper::CQelViewContainerWrapper(QelMasterGraphicalEngine* engine, guikit::ViewContainer* view,
                                                    guikit::ControlListener* listener, bool frameLevel)
     : engine(engine), frameLevel(frameLevel), view(view), listener(listener)
-{
-}
+{}
 
 guikit::View* CQelViewContainerWrapper::kitViewOf(QelBaseControl* control)
 {
@@ -40,14 +42,10 @@ guikit::View* CQelViewContainerWrapper::kitViewOf(QelBaseControl* control)
         return nullptr;
     QelEngineView* engineView = control->getEngineView();
     switch (control->getKind()) {
-    case kQelKindTextLabel:
-        return dynamic_cast<CQelTextLabelWrapper*>(engineView);
-    case kQelKindTextEdit:
-        return dynamic_cast<CQelTextEditWrapper*>(engineView);
-    case kQelKindOptionMenu:
-        return dynamic_cast<CQelOptionMenuWrapper*>(engineView);
-    default:
-        return hasKitView(control->getKind()) ? dynamic_cast<CQelBaseControlWrapper*>(engineView) : nullptr;
+    case kQelKindTextLabel: return dynamic_cast<CQelTextLabelWrapper*>(engineView);
+    case kQelKindTextEdit: return dynamic_cast<CQelTextEditWrapper*>(engineView);
+    case kQelKindOptionMenu: return dynamic_cast<CQelOptionMenuWrapper*>(engineView);
+    default: return hasKitView(control->getKind()) ? dynamic_cast<CQelBaseControlWrapper*>(engineView) : nullptr;
     }
 }
 
@@ -99,7 +97,10 @@ void CQelViewContainerWrapper::setMouseableArea(const QelRect& rect)
         view->setMouseableArea(toKitRect(rect));
 }
 
-bool CQelViewContainerWrapper::isAttached() { return view != nullptr && view->isAttached(); }
+bool CQelViewContainerWrapper::isAttached()
+{
+    return view != nullptr && view->isAttached();
+}
 
 void CQelViewContainerWrapper::setContinuousRedraw(bool on)
 {

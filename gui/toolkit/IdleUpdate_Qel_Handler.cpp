@@ -69,6 +69,9 @@ void IdleUpdate_Qel_Handler::startOnFirstLoop()
             return;
 }
 
-void IdleUpdate_Qel_Handler::onTimer() { UpdateHandler::instance()->triggerDeferedUpdates(); }
+void IdleUpdate_Qel_Handler::onTimer()
+{
+    UpdateHandler::instance()->triggerDeferedUpdates();
+}
 
 } // namespace Kelvorn

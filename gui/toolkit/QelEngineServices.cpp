@@ -30,7 +30,10 @@ QelFont* qelCreateFont(const char* name, double size, int32_t style)
     return new Kelvorn::CQelFontWrapper(name, size, style);
 }
 
-QelBitmap* qelCreateBitmap(int32_t resourceId) { return new Kelvorn::CQelBitmapWrapper(resourceId); }
+QelBitmap* qelCreateBitmap(int32_t resourceId)
+{
+    return new Kelvorn::CQelBitmapWrapper(resourceId);
+}
 
 bool qelOpenLink(const char* url)
 {

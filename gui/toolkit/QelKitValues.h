@@ -9,9 +9,21 @@
 
 namespace Kelvorn {
 
-inline guikit::Rect toKitRect(const QelRect& r) { return {r.left, r.top, r.right, r.bottom}; }
-inline guikit::Point toKitPoint(const QelPoint& p) { return {p.x, p.y}; }
-inline guikit::Color toKitColor(const QelColor& c) { return {c.red, c.green, c.blue, c.alpha}; }
-inline QelPoint toQelPoint(const guikit::Point& p) { return QelPoint(p.x, p.y); }
+inline guikit::Rect toKitRect(const QelRect& r)
+{
+    return {r.left, r.top, r.right, r.bottom};
+}
+inline guikit::Point toKitPoint(const QelPoint& p)
+{
+    return {p.x, p.y};
+}
+inline guikit::Color toKitColor(const QelColor& c)
+{
+    return {c.red, c.green, c.blue, c.alpha};
+}
+inline QelPoint toQelPoint(const guikit::Point& p)
+{
+    return QelPoint(p.x, p.y);
+}
 
 } // namespace Kelvorn

@@ -7,14 +7,23 @@ namespace Kelvorn {
 
 namespace {
 
-QelBaseEditor* makeProductEditor(QelMasterGraphicalEngine* engine) { return new QelVantorTavine_v2Editorr(engine); }
+QelBaseEditor* makeProductEditor(QelMasterGraphicalEngine* engine)
+{
+    return new QelVantorTavine_v2Editorr(engine);
+}
 
 ProductEditorMaker gMaker = makeProductEditor;
 
 } // namespace
 
-QelBaseEditor* createProductEditor(QelMasterGraphicalEngine* engine) { return gMaker(engine); }
+QelBaseEditor* createProductEditor(QelMasterGraphicalEngine* engine)
+{
+    return gMaker(engine);
+}
 
-void setProductEditorMaker(ProductEditorMaker maker) { gMaker = maker != nullptr ? maker : makeProductEditor; }
+void setProductEditorMaker(ProductEditorMaker maker)
+{
+    gMaker = maker != nullptr ? maker : makeProductEditor;
+}
 
 } // namespace Kelvorn

@@ -53,7 +53,10 @@ bool QelVST3EditorWrapper::open(void* parent, const char* platformType)
     return opened;
 }
 
-void QelVST3EditorWrapper::close() { QelVSTGUIEditorWrapperV4_PresetBar::close(); }
+void QelVST3EditorWrapper::close()
+{
+    QelVSTGUIEditorWrapperV4_PresetBar::close();
+}
 
 void QelVST3EditorWrapper::idle()
 {

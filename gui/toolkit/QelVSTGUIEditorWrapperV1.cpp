@@ -31,7 +31,10 @@ QelVSTGUIEditorWrapperV1::~QelVSTGUIEditorWrapperV1()
     productEditor = nullptr;
 }
 
-QelFrame* QelVSTGUIEditorWrapperV1::getQelFrame() const { return static_cast<QelFrame*>(frame); }
+QelFrame* QelVSTGUIEditorWrapperV1::getQelFrame() const
+{
+    return static_cast<QelFrame*>(frame);
+}
 
 void QelVSTGUIEditorWrapperV1::setBackgroundBitmap(QelBitmap* bitmap)
 {
@@ -78,8 +81,8 @@ QelViewContainer* QelVSTGUIEditorWrapperV1::createViewContainer(const QelRect& r
 bool QelVSTGUIEditorWrapperV1::containsViewContainer(QelViewContainer* container)
 {
     auto* wrapper = dynamic_cast<CQelViewContainerWrapper*>(container);
-    return content != nullptr && wrapper != nullptr && wrapper->getView() != nullptr
-        && content->isChild(wrapper->getView(), false);
+    return content != nullptr && wrapper != nullptr && wrapper->getView() != nullptr &&
+           content->isChild(wrapper->getView(), false);
 }
 
 QelBitmap* QelVSTGUIEditorWrapperV1::createBitmap(int32_t resourceId, int32_t source)

@@ -17,16 +17,13 @@ class View;
 
 class QelFrame;
 
-class QelVSTGUIEditorWrapperV1 : public QelMasterGraphicalEngine,
-                                 public VSTGUIEditor,
-                                 public guikit::ControlListener {
+class QelVSTGUIEditorWrapperV1 : public QelMasterGraphicalEngine, public VSTGUIEditor, public guikit::ControlListener {
 public:
     static constexpr int32_t kTooltipDelayTicks = 16; // 480 ms at 30 ms a tick
     static constexpr int32_t kRedrawTicks = 100;      // the whole window redraws every 101 ticks
 
     // Creates the product editor with this window as its engine; `backend` chooses the frame's home.
-    explicit QelVSTGUIEditorWrapperV1(Steinberg::Vst::EditController* controller,
-                                      Backend backend = Backend::X11);
+    explicit QelVSTGUIEditorWrapperV1(Steinberg::Vst::EditController* controller, Backend backend = Backend::X11);
     ~QelVSTGUIEditorWrapperV1() override;
 
     // QelMasterGraphicalEngine

@@ -71,16 +71,16 @@ void QelVSTGUIEditorWrapperV1::updateTooltip()
     const guikit::Point framePoint{mousePosition.x / zoom, mousePosition.y / zoom};
     guikit::View* view = frame->getViewAt(framePoint, true);
     const int32_t pressed = buttonState & kAgreedButtons;
-    const bool moved = std::fabs(mousePosition.x - lastMousePosition.x) > 1.0
-        || std::fabs(mousePosition.y - lastMousePosition.y) > 1.0;
+    const bool moved = std::fabs(mousePosition.x - lastMousePosition.x) > 1.0 ||
+                       std::fabs(mousePosition.y - lastMousePosition.y) > 1.0;
     if (pressed == 2 || pressed == 8 || moved || view != hoverView) {
         frame->hideTooltip();
         tooltipShown = false;
         stillTicks = 0;
     } else if (!tooltipShown && ++stillTicks >= tooltipDelay) {
         std::string text;
-        if (view != nullptr && view->getAttribute(guikit::kTooltipAttribute, text) && !text.empty()
-            && text.front() != '\0') {
+        if (view != nullptr && view->getAttribute(guikit::kTooltipAttribute, text) && !text.empty() &&
+            text.front() != '\0') {
             const guikit::Rect at{framePoint.x, framePoint.y, framePoint.x + kTooltipWidth / zoom,
                                   framePoint.y + kTooltipHeight / zoom};
             frame->showTooltip(at, text.c_str());

@@ -170,7 +170,10 @@ void QelVSTGUIEditorWrapperV2::endOpenGestures()
     }
 }
 
-tresult PLUGIN_API QelVSTGUIEditorWrapperV2::findParameter(int32, int32, Vst::ParamID&) { return kResultFalse; }
+tresult PLUGIN_API QelVSTGUIEditorWrapperV2::findParameter(int32, int32, Vst::ParamID&)
+{
+    return kResultFalse;
+}
 
 tresult PLUGIN_API QelVSTGUIEditorWrapperV2::queryInterface(const TUID iid, void** obj)
 {

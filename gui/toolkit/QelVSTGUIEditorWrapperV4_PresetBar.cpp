@@ -13,8 +13,7 @@ namespace Kelvorn {
 QelVSTGUIEditorWrapperV4_PresetBar::QelVSTGUIEditorWrapperV4_PresetBar(Steinberg::Vst::EditController* controller,
                                                                        Backend backend)
     : QelVSTGUIEditorWrapperV2(controller, backend), QelPresetBarEditor(this)
-{
-}
+{}
 
 QelVSTGUIEditorWrapperV4_PresetBar::~QelVSTGUIEditorWrapperV4_PresetBar() = default;
 
@@ -28,11 +27,17 @@ int32_t QelVSTGUIEditorWrapperV4_PresetBar::productHeight() const
     return productEditor != nullptr ? static_cast<int32_t>(productEditor->editorRect.bottom) : 0;
 }
 
-void QelVSTGUIEditorWrapperV4_PresetBar::setHintsState(bool on) { hintsState = on ? 1 : 0; }
+void QelVSTGUIEditorWrapperV4_PresetBar::setHintsState(bool on)
+{
+    hintsState = on ? 1 : 0;
+}
 
 namespace {
 
-std::string textOrEmpty(const char* text) { return text != nullptr ? text : ""; }
+std::string textOrEmpty(const char* text)
+{
+    return text != nullptr ? text : "";
+}
 
 // Runs the chooser (modal) and copies one chosen path that fits the bar's buffer; result untouched otherwise.
 bool chooseInto(const FileChooserRequest& request, char* result)
@@ -56,9 +61,8 @@ bool QelVSTGUIEditorWrapperV4_PresetBar::openFileDialog(const char* title, const
     return chooseInto(request, result);
 }
 
-bool QelVSTGUIEditorWrapperV4_PresetBar::saveFileDialog(const char* title, const char* folder,
-                                                        const char* defaultName, const char* description,
-                                                        const char* extension, char* result)
+bool QelVSTGUIEditorWrapperV4_PresetBar::saveFileDialog(const char* title, const char* folder, const char* defaultName,
+                                                        const char* description, const char* extension, char* result)
 {
     if (frame == nullptr || result == nullptr)
         return false;

@@ -17,7 +17,8 @@ Bitmap::Bitmap(PlatformBitmapPtr platformBitmap)
 
 void Bitmap::addPlatformBitmap(PlatformBitmapPtr platformBitmap)
 {
-    if (platformBitmap) platformBitmaps.push_back(std::move(platformBitmap));
+    if (platformBitmap)
+        platformBitmaps.push_back(std::move(platformBitmap));
 }
 
 PlatformBitmap* Bitmap::getPlatformBitmap() const
@@ -41,14 +42,16 @@ void Bitmap::draw(DrawContext& context, const Rect& destRect, const Point& offse
 {
     const PlatformBitmap* pb = getPlatformBitmap();
     const Rect dest = destRect.normalized();
-    if (!pb || dest.width() <= 0.0 || dest.height() <= 0.0 || alpha <= 0.0f) return;
+    if (!pb || dest.width() <= 0.0 || dest.height() <= 0.0 || alpha <= 0.0f)
+        return;
     const double factor = pb->getScaleFactor();
     // The source rectangle in image pixels, limited to the image.
     const double x0 = std::max(0.0, std::round(offset.x * factor));
     const double y0 = std::max(0.0, std::round(offset.y * factor));
     const double x1 = std::min<double>(pb->getPixelWidth(), std::round((offset.x + dest.width()) * factor));
     const double y1 = std::min<double>(pb->getPixelHeight(), std::round((offset.y + dest.height()) * factor));
-    if (x1 <= x0 || y1 <= y0) return;
+    if (x1 <= x0 || y1 <= y0)
+        return;
 
     // A sub-surface padded at its edges samples nothing outside the chosen frame, whatever the zoom.
     cairo_surface_t* frame = cairo_surface_create_for_rectangle(pb->getSurface(), x0, y0, x1 - x0, y1 - y0);

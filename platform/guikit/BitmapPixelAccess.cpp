@@ -12,13 +12,16 @@ namespace Kelvorn::guikit {
 BitmapPixelAccess* BitmapPixelAccess::create(Bitmap* bitmap)
 {
     PlatformBitmap* pb = bitmap ? bitmap->getPlatformBitmap() : nullptr;
-    if (!pb) return nullptr;
+    if (!pb)
+        return nullptr;
     cairo_surface_t* surface = pb->getSurface();
     const cairo_format_t format = cairo_image_surface_get_format(surface);
-    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return nullptr;
+    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24)
+        return nullptr;
     cairo_surface_flush(surface);
     uint8_t* data = cairo_image_surface_get_data(surface);
-    if (!data) return nullptr;
+    if (!data)
+        return nullptr;
     return new BitmapPixelAccess(bitmap, data, static_cast<uint32_t>(cairo_image_surface_get_width(surface)),
                                  static_cast<uint32_t>(cairo_image_surface_get_height(surface)),
                                  cairo_image_surface_get_stride(surface), format == CAIRO_FORMAT_ARGB32);
@@ -33,13 +36,15 @@ BitmapPixelAccess::BitmapPixelAccess(Bitmap* owner, uint8_t* pixels, uint32_t w,
 
 BitmapPixelAccess::~BitmapPixelAccess()
 {
-    if (PlatformBitmap* pb = bitmap->getPlatformBitmap()) cairo_surface_mark_dirty(pb->getSurface());
+    if (PlatformBitmap* pb = bitmap->getPlatformBitmap())
+        cairo_surface_mark_dirty(pb->getSurface());
     bitmap->forget();
 }
 
 bool BitmapPixelAccess::setPosition(uint32_t column, uint32_t row)
 {
-    if (column >= width || row >= height) return false;
+    if (column >= width || row >= height)
+        return false;
     x = column;
     y = row;
     return true;
@@ -87,8 +92,8 @@ void BitmapPixelAccess::setColor(const Color& color)
 {
     const uint32_t a = hasAlpha ? color.alpha : 255;
     auto premultiplied = [a](uint32_t c) { return (c * a + 127) / 255; };
-    const uint32_t word = (a << 24) | (premultiplied(color.red) << 16) | (premultiplied(color.green) << 8) |
-                          premultiplied(color.blue);
+    const uint32_t word =
+        (a << 24) | (premultiplied(color.red) << 16) | (premultiplied(color.green) << 8) | premultiplied(color.blue);
     std::memcpy(pixel(), &word, 4);
 }
 

@@ -32,8 +32,7 @@ protected:
     ~BitmapPixelAccess() override;
 
 private:
-    BitmapPixelAccess(Bitmap* bitmap, uint8_t* data, uint32_t width, uint32_t height, int32_t stride,
-                      bool hasAlpha);
+    BitmapPixelAccess(Bitmap* bitmap, uint8_t* data, uint32_t width, uint32_t height, int32_t stride, bool hasAlpha);
     uint8_t* pixel() const { return data + static_cast<size_t>(y) * static_cast<size_t>(stride) + x * 4u; }
 
     Bitmap* bitmap;

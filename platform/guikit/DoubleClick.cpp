@@ -10,9 +10,9 @@ namespace Kelvorn::guikit {
 int32_t DoubleClick::onPress(double x, double y, int32_t buttons, uint32_t nowMs)
 {
     const int32_t pressed = buttons & kButtonMask;
-    const bool isDouble = havePrevious_ && pressed == buttons_ && pressed != 0
-        && static_cast<uint32_t>(nowMs - timeMs_) <= kMaxIntervalMs
-        && std::fabs(x - x_) <= kMaxDistance && std::fabs(y - y_) <= kMaxDistance;
+    const bool isDouble = havePrevious_ && pressed == buttons_ && pressed != 0 &&
+                          static_cast<uint32_t>(nowMs - timeMs_) <= kMaxIntervalMs &&
+                          std::fabs(x - x_) <= kMaxDistance && std::fabs(y - y_) <= kMaxDistance;
     if (isDouble) {
         havePrevious_ = false;
         return buttons | kDoubleClick;

@@ -47,7 +47,8 @@ DrawContext::DrawContext(cairo_surface_t* target, double zoom)
 DrawContext::~DrawContext()
 {
     releaseFont(state.font);
-    for (State& saved : savedStates) releaseFont(saved.font);
+    for (State& saved : savedStates)
+        releaseFont(saved.font);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
 }
@@ -72,13 +73,15 @@ void DrawContext::endDraw()
 
 void DrawContext::saveGlobalState()
 {
-    if (state.font) state.font->remember();
+    if (state.font)
+        state.font->remember();
     savedStates.push_back(state);
 }
 
 void DrawContext::restoreGlobalState()
 {
-    if (savedStates.empty()) return;
+    if (savedStates.empty())
+        return;
     releaseFont(state.font);
     state = savedStates.back();
     savedStates.pop_back();
@@ -113,7 +116,8 @@ void DrawContext::setLineWidth(double width)
 
 void DrawContext::setFont(FontDesc* font, double size, int32_t style)
 {
-    if (font) font->remember();
+    if (font)
+        font->remember();
     releaseFont(state.font);
     state.font = font;
     state.fontSize = font ? (size > 0.0 ? size : font->getSize()) : 0.0;
@@ -169,19 +173,23 @@ void DrawContext::drawRect(const Rect& rect, DrawStyle style)
 void DrawContext::drawArc(const Rect& rect, float startAngle, float endAngle, DrawStyle style)
 {
     const Rect r = rect.normalized();
-    if (r.width() <= 0.0 || r.height() <= 0.0) return;
+    if (r.width() <= 0.0 || r.height() <= 0.0)
+        return;
     const double start = startAngle * kPi / 180.0;
     const double end = endAngle * kPi / 180.0;
     auto arcPath = [&](double inset, bool pie) {
         const double rx = std::max(0.0, r.width() * 0.5 - inset);
         const double ry = std::max(0.0, r.height() * 0.5 - inset);
-        if (rx <= 0.0 || ry <= 0.0) return false;
+        if (rx <= 0.0 || ry <= 0.0)
+            return false;
         cairo_save(cr);
         cairo_translate(cr, (r.left + r.right) * 0.5, (r.top + r.bottom) * 0.5);
         cairo_scale(cr, rx, ry);
-        if (pie) cairo_move_to(cr, 0.0, 0.0);
+        if (pie)
+            cairo_move_to(cr, 0.0, 0.0);
         cairo_arc(cr, 0.0, 0.0, 1.0, start, end);
-        if (pie) cairo_close_path(cr);
+        if (pie)
+            cairo_close_path(cr);
         cairo_restore(cr);
         return true;
     };
@@ -210,10 +218,12 @@ void DrawContext::drawPoint(const Point& point, const Color& color)
 
 void DrawContext::drawPolygon(const Point* points, size_t count, DrawStyle style)
 {
-    if (!points || count == 0) return;
+    if (!points || count == 0)
+        return;
     auto path = [&] {
         cairo_move_to(cr, points[0].x, points[0].y);
-        for (size_t i = 1; i < count; ++i) cairo_line_to(cr, points[i].x, points[i].y);
+        for (size_t i = 1; i < count; ++i)
+            cairo_line_to(cr, points[i].x, points[i].y);
         cairo_close_path(cr);
     };
     if (style == kDrawFilled || style == kDrawFilledAndStroked) {
@@ -230,7 +240,8 @@ void DrawContext::drawPolygon(const Point* points, size_t count, DrawStyle style
 
 void DrawContext::drawString(const char* text, const Point& baseline, bool antialias)
 {
-    if (!text || !applyFont()) return;
+    if (!text || !applyFont())
+        return;
     const std::string utf8 = toUtf8(text);
     cairo_save(cr);
     cairo_set_antialias(cr, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
@@ -243,7 +254,8 @@ void DrawContext::drawString(const char* text, const Point& baseline, bool antia
 
 void DrawContext::drawString(const char* text, const Rect& rect, HoriAlign align, bool antialias)
 {
-    if (!text || !applyFont()) return;
+    if (!text || !applyFont())
+        return;
     const std::string utf8 = toUtf8(text);
     cairo_text_extents_t ink;
     cairo_text_extents(cr, utf8.c_str(), &ink);
@@ -267,7 +279,8 @@ void DrawContext::drawString(const char* text, const Rect& rect, HoriAlign align
 
 double DrawContext::getStringWidth(const char* text)
 {
-    if (!applyFont()) return -1.0;
+    if (!applyFont())
+        return -1.0;
     const std::string utf8 = toUtf8(text);
     cairo_text_extents_t ink;
     cairo_text_extents(cr, utf8.c_str(), &ink);
@@ -311,7 +324,8 @@ void DrawContext::applySource(const Color& color)
 
 bool DrawContext::applyFont()
 {
-    if (!state.font) return false;
+    if (!state.font)
+        return false;
     cairo_font_face_t* face = state.font->getFontFace();
     cairo_font_face_t* ownFace = nullptr;
     if (state.fontStyle != state.font->getStyle()) {
@@ -323,13 +337,15 @@ bool DrawContext::applyFont()
     }
     cairo_set_font_face(cr, face);
     cairo_set_font_size(cr, state.fontSize);
-    if (ownFace) cairo_font_face_destroy(ownFace); // the context keeps its own reference
+    if (ownFace)
+        cairo_font_face_destroy(ownFace); // the context keeps its own reference
     return true;
 }
 
 void DrawContext::releaseFont(FontDesc* font)
 {
-    if (font) font->forget();
+    if (font)
+        font->forget();
 }
 
 } // namespace Kelvorn::guikit

@@ -56,7 +56,7 @@ public:
 
     void setOffset(const Point& offset); // local (0,0) lies at `offset` of the surface, unscaled
     Point getOffset() const { return state.offset; }
-    void setGlobalAlpha(float alpha);    // multiplies every opacity drawn, 0..1
+    void setGlobalAlpha(float alpha); // multiplies every opacity drawn, 0..1
     float getGlobalAlpha() const { return state.globalAlpha; }
 
     void setDrawMode(DrawMode mode);

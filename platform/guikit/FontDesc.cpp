@@ -9,17 +9,18 @@ namespace Kelvorn::guikit {
 
 FontDesc::FontDesc(const char* fontName, double fontSize, int32_t fontStyle)
     : name(fontName ? fontName : ""), size(fontSize), style(fontStyle)
-{
-}
+{}
 
 FontDesc::~FontDesc()
 {
-    if (face) cairo_font_face_destroy(face);
+    if (face)
+        cairo_font_face_destroy(face);
 }
 
 const std::string& FontDesc::getResolvedFamily() const
 {
-    if (resolvedFamily.empty()) resolvedFamily = resolveFontFamily(name);
+    if (resolvedFamily.empty())
+        resolvedFamily = resolveFontFamily(name);
     return resolvedFamily;
 }
 

@@ -108,7 +108,10 @@ void Frame::invalidateFrameRect(const Rect& frameRect)
         invalidRects.push_back(r);
 }
 
-void Frame::invalidateAll() { invalidRects.push_back(getViewSize()); }
+void Frame::invalidateAll()
+{
+    invalidRects.push_back(getViewSize());
+}
 
 namespace {
 
@@ -217,7 +220,10 @@ void Frame::setFocusView(View* view)
     }
 }
 
-Point Frame::toFrame(const Point& windowPoint) const { return {windowPoint.x / zoom, windowPoint.y / zoom}; }
+Point Frame::toFrame(const Point& windowPoint) const
+{
+    return {windowPoint.x / zoom, windowPoint.y / zoom};
+}
 
 void Frame::platformMouseDown(const Point& windowPoint, int32_t buttons, uint32_t timeMs)
 {
@@ -251,7 +257,10 @@ void Frame::platformWheel(const Point& windowPoint, float distance, int32_t butt
     onWheel(toFrame(windowPoint), distance, buttons);
 }
 
-bool Frame::platformKeyDown(const Key& key) { return onKeyDown(key); }
+bool Frame::platformKeyDown(const Key& key)
+{
+    return onKeyDown(key);
+}
 
 bool Frame::getCurrentMouseLocation(Point& where) const
 {
@@ -262,7 +271,10 @@ bool Frame::getCurrentMouseLocation(Point& where) const
     return true;
 }
 
-int32_t Frame::getCurrentMouseButtons() const { return platform ? platform->getMouseButtons() : 0; }
+int32_t Frame::getCurrentMouseButtons() const
+{
+    return platform ? platform->getMouseButtons() : 0;
+}
 
 void Frame::showTooltip(const Rect& frameRect, const char* text)
 {

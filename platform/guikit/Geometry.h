@@ -29,8 +29,10 @@ struct Rect {
     {
         Rect r{std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
                std::min(bottom, other.bottom)};
-        if (r.right < r.left) r.right = r.left;
-        if (r.bottom < r.top) r.bottom = r.top;
+        if (r.right < r.left)
+            r.right = r.left;
+        if (r.bottom < r.top)
+            r.bottom = r.top;
         return r;
     }
     bool contains(const Point& p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }

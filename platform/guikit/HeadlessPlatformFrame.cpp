@@ -43,7 +43,8 @@ void HeadlessPlatformFrame::showPopup(const PopupList& list, const Point& window
         popup->titles.push_back(list.getEntry(i).title);
     popup->windowPoint = windowPoint;
     const Rect& s = list.getSize();
-    popup->windowRect = {windowPoint.x, windowPoint.y, windowPoint.x + s.width() * zoom, windowPoint.y + s.height() * zoom};
+    popup->windowRect = {windowPoint.x, windowPoint.y, windowPoint.x + s.width() * zoom,
+                         windowPoint.y + s.height() * zoom};
     popupList = &list;
     popupZoom = zoom;
 }
@@ -120,7 +121,10 @@ void HeadlessPlatformFrame::click(double x, double y, int32_t newButtons)
     mouseUp(x, y, newButtons);
 }
 
-bool HeadlessPlatformFrame::key(const Key& key) { return frame != nullptr && frame->platformKeyDown(key); }
+bool HeadlessPlatformFrame::key(const Key& key)
+{
+    return frame != nullptr && frame->platformKeyDown(key);
+}
 
 void HeadlessPlatformFrame::typeText(const std::string& text)
 {

@@ -5,7 +5,10 @@
 
 namespace Kelvorn::guikit {
 
-bool isLatin1Printable(unsigned char c) { return (c >= 32 && c <= 126) || c >= 160; }
+bool isLatin1Printable(unsigned char c)
+{
+    return (c >= 32 && c <= 126) || c >= 160;
+}
 
 std::string boundedText(const char* text, size_t maxLength)
 {
@@ -16,15 +19,13 @@ std::string boundedText(const char* text, size_t maxLength)
 
 LineEditor::LineEditor(const std::string& initial)
     : original_(initial.substr(0, kMaxLength)), text_(original_), caret_(text_.size())
-{
-}
+{}
 
 LineEditor::Outcome LineEditor::handleKey(const Key& key)
 {
     switch (key.virt) {
     case VirtualKey::Enter:
-    case VirtualKey::Tab:
-        return Outcome::Commit;
+    case VirtualKey::Tab: return Outcome::Commit;
     case VirtualKey::Escape:
         text_ = original_;
         caret_ = text_.size();
@@ -45,14 +46,9 @@ LineEditor::Outcome LineEditor::handleKey(const Key& key)
         if (caret_ < text_.size())
             ++caret_;
         return Outcome::Continue;
-    case VirtualKey::Home:
-        caret_ = 0;
-        return Outcome::Continue;
-    case VirtualKey::End:
-        caret_ = text_.size();
-        return Outcome::Continue;
-    case VirtualKey::None:
-        break;
+    case VirtualKey::Home: caret_ = 0; return Outcome::Continue;
+    case VirtualKey::End: caret_ = text_.size(); return Outcome::Continue;
+    case VirtualKey::None: break;
     }
     if (isLatin1Printable(key.character) && text_.size() < kMaxLength && (key.modifiers & (kControl | kAlt)) == 0)
         text_.insert(caret_++, 1, static_cast<char>(key.character));

@@ -11,7 +11,8 @@ namespace Kelvorn::guikit {
 
 OffscreenContext* OffscreenContext::create(double width, double height, double scaleFactor)
 {
-    if (!(width >= 1.0) || !(height >= 1.0)) return nullptr;
+    if (!(width >= 1.0) || !(height >= 1.0))
+        return nullptr;
     const double factor = scaleFactor > 0.0 ? scaleFactor : 1.0;
     const auto pixelsWide = static_cast<int>(std::ceil(width * factor));
     const auto pixelsHigh = static_cast<int>(std::ceil(height * factor));

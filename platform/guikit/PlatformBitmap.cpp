@@ -18,7 +18,8 @@ struct ByteReader {
 cairo_status_t readBytes(void* closure, unsigned char* out, unsigned int length)
 {
     auto* reader = static_cast<ByteReader*>(closure);
-    if (length > reader->size - reader->position) return CAIRO_STATUS_READ_ERROR;
+    if (length > reader->size - reader->position)
+        return CAIRO_STATUS_READ_ERROR;
     std::memcpy(out, reader->data + reader->position, length);
     reader->position += length;
     return CAIRO_STATUS_SUCCESS;
@@ -28,8 +29,7 @@ cairo_status_t readBytes(void* closure, unsigned char* out, unsigned int length)
 
 PlatformBitmap::PlatformBitmap(cairo_surface_t* imageSurface, double factor)
     : surface(imageSurface), scaleFactor(factor > 0.0 ? factor : 1.0)
-{
-}
+{}
 
 PlatformBitmap::~PlatformBitmap()
 {
@@ -38,7 +38,8 @@ PlatformBitmap::~PlatformBitmap()
 
 std::shared_ptr<PlatformBitmap> PlatformBitmap::createFromPng(const uint8_t* data, size_t size)
 {
-    if (!data || size == 0) return nullptr;
+    if (!data || size == 0)
+        return nullptr;
     ByteReader reader{data, size, 0};
     cairo_surface_t* image = cairo_image_surface_create_from_png_stream(readBytes, &reader);
     if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {

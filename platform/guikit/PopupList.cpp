@@ -31,13 +31,14 @@ double widestTitle(const std::vector<MenuEntry>& entries, size_t first, size_t l
 
 } // namespace
 
-PopupList::PopupList(const std::vector<MenuEntry>& entries, int32_t current, int32_t itemsPerColumn,
-                     bool checkCurrent, FontDesc* font)
+PopupList::PopupList(const std::vector<MenuEntry>& entries, int32_t current, int32_t itemsPerColumn, bool checkCurrent,
+                     FontDesc* font)
     : entries(entries), font(font), current(current), checkCurrent(checkCurrent)
 {
     if (font != nullptr)
         font->remember();
-    const size_t perColumn = itemsPerColumn > 0 ? static_cast<size_t>(itemsPerColumn) : std::max<size_t>(1, entries.size());
+    const size_t perColumn =
+        itemsPerColumn > 0 ? static_cast<size_t>(itemsPerColumn) : std::max<size_t>(1, entries.size());
     double x = 0.0;
     double height = 0.0;
     for (size_t first = 0; first < entries.size(); first += perColumn) {

@@ -16,7 +16,8 @@ public:
     void remember() { ++references; }
     void forget()
     {
-        if (--references == 0) delete this;
+        if (--references == 0)
+            delete this;
     }
     int32_t getReferenceCount() const { return references; }
 
@@ -29,8 +30,7 @@ private:
 
 // Points slot at next, holding a reference to it and dropping the one slot held; either may be null.
 // It remembers before it forgets, so passing the object slot already holds keeps it alive.
-template <class T>
-void replaceReference(T*& slot, T* next)
+template <class T> void replaceReference(T*& slot, T* next)
 {
     if (next != nullptr)
         next->remember();

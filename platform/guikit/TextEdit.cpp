@@ -10,8 +10,7 @@ namespace Kelvorn::guikit {
 
 TextEdit::TextEdit(const Rect& size, ControlListener* listener, int32_t tag, const char* text)
     : TextLabel(size, text, listener, tag)
-{
-}
+{}
 
 MouseResult TextEdit::onMouseDown(Point&, const int32_t& buttons)
 {

@@ -33,7 +33,8 @@ void appendCodePoint(std::string& out, uint32_t cp)
 std::string toUtf8(const char* text8bit)
 {
     std::string out;
-    if (!text8bit) return out;
+    if (!text8bit)
+        return out;
     for (const char* p = text8bit; *p; ++p) {
         const auto byte = static_cast<uint8_t>(*p);
         if (byte >= 0x80 && byte < 0xA0)

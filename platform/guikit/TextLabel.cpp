@@ -8,8 +8,7 @@ namespace Kelvorn::guikit {
 
 TextLabel::TextLabel(const Rect& size, const char* text, ControlListener* listener, int32_t tag)
     : Control(size, listener, tag), text(boundedText(text, kMaxTextLength))
-{
-}
+{}
 
 TextLabel::~TextLabel()
 {

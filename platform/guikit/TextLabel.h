@@ -13,11 +13,11 @@ class FontDesc;
 
 // Text style bits of labels, text edits and option menus.
 enum TextStyle : int32_t {
-    kNoTextStyle = 8,       // the view draws no text of its own
-    kNoDrawStyle = 16,      // the view draws no background of its own
-    kLockedStyleBit = 128,  // a state bit that setStyle never changes
+    kNoTextStyle = 8,        // the view draws no text of its own
+    kNoDrawStyle = 16,       // the view draws no background of its own
+    kLockedStyleBit = 128,   // a state bit that setStyle never changes
     kDoubleClickStyle = 256, // text edits: typing starts only on a double click
-    kCheckStyle = 512,      // option menus: the pop-up marks the current entry
+    kCheckStyle = 512,       // option menus: the pop-up marks the current entry
 };
 
 class TextLabel : public Control {

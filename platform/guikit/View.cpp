@@ -51,13 +51,34 @@ void View::invalidRect(const Rect& rect)
 
 void View::draw(DrawContext&) {}
 
-MouseResult View::onMouseDown(Point&, const int32_t&) { return kMouseNotHandled; }
-MouseResult View::onMouseUp(Point&, const int32_t&) { return kMouseNotHandled; }
-MouseResult View::onMouseMoved(Point&, const int32_t&) { return kMouseNotHandled; }
-MouseResult View::onMouseEntered(Point&, const int32_t&) { return kMouseNotHandled; }
-MouseResult View::onMouseExited(Point&, const int32_t&) { return kMouseNotHandled; }
-bool View::onWheel(const Point&, const float&, const int32_t&) { return false; }
-bool View::onKeyDown(const Key&) { return false; }
+MouseResult View::onMouseDown(Point&, const int32_t&)
+{
+    return kMouseNotHandled;
+}
+MouseResult View::onMouseUp(Point&, const int32_t&)
+{
+    return kMouseNotHandled;
+}
+MouseResult View::onMouseMoved(Point&, const int32_t&)
+{
+    return kMouseNotHandled;
+}
+MouseResult View::onMouseEntered(Point&, const int32_t&)
+{
+    return kMouseNotHandled;
+}
+MouseResult View::onMouseExited(Point&, const int32_t&)
+{
+    return kMouseNotHandled;
+}
+bool View::onWheel(const Point&, const float&, const int32_t&)
+{
+    return false;
+}
+bool View::onKeyDown(const Key&)
+{
+    return false;
+}
 
 void View::setAttribute(uint32_t id, const void* data, size_t byteCount)
 {
@@ -75,7 +96,10 @@ bool View::getAttribute(uint32_t id, std::string& out) const
     return true;
 }
 
-void View::removeAttribute(uint32_t id) { attributes.erase(id); }
+void View::removeAttribute(uint32_t id)
+{
+    attributes.erase(id);
+}
 
 Point View::frameToParent(const Point& framePoint) const
 {

@@ -60,7 +60,8 @@ bool ViewContainer::isChild(const View* view, bool deep) const
         if (child == view)
             return true;
         if (deep) {
-            if (const ViewContainer* c = const_cast<View*>(child)->asContainer(); c != nullptr && c->isChild(view, true))
+            if (const ViewContainer* c = const_cast<View*>(child)->asContainer();
+                c != nullptr && c->isChild(view, true))
                 return true;
         }
     }

@@ -10,19 +10,26 @@ namespace Kelvorn::guikit {
 int32_t x11Modifiers(unsigned int state)
 {
     int32_t bits = 0;
-    if (state & ShiftMask) bits |= kShift;
-    if (state & ControlMask) bits |= kControl;
-    if (state & Mod1Mask) bits |= kAlt;
-    if (state & Mod4Mask) bits |= kSuper;
+    if (state & ShiftMask)
+        bits |= kShift;
+    if (state & ControlMask)
+        bits |= kControl;
+    if (state & Mod1Mask)
+        bits |= kAlt;
+    if (state & Mod4Mask)
+        bits |= kSuper;
     return bits;
 }
 
 int32_t x11ButtonsFromState(unsigned int state)
 {
     int32_t bits = x11Modifiers(state);
-    if (state & Button1Mask) bits |= kLeftButton;
-    if (state & Button2Mask) bits |= kMiddleButton;
-    if (state & Button3Mask) bits |= kRightButton;
+    if (state & Button1Mask)
+        bits |= kLeftButton;
+    if (state & Button2Mask)
+        bits |= kMiddleButton;
+    if (state & Button3Mask)
+        bits |= kRightButton;
     return bits;
 }
 
@@ -45,13 +52,20 @@ Key x11TranslateKey(XEvent& event)
     const int count = XLookupString(&event.xkey, buffer, sizeof(buffer), &sym, nullptr);
     switch (sym) {
     case XK_BackSpace: key.virt = VirtualKey::Backspace; return key;
-    case XK_Delete: case XK_KP_Delete: key.virt = VirtualKey::Delete; return key;
-    case XK_Left: case XK_KP_Left: key.virt = VirtualKey::Left; return key;
-    case XK_Right: case XK_KP_Right: key.virt = VirtualKey::Right; return key;
-    case XK_Home: case XK_KP_Home: key.virt = VirtualKey::Home; return key;
-    case XK_End: case XK_KP_End: key.virt = VirtualKey::End; return key;
-    case XK_Return: case XK_KP_Enter: key.virt = VirtualKey::Enter; return key;
-    case XK_Tab: case XK_ISO_Left_Tab: key.virt = VirtualKey::Tab; return key;
+    case XK_Delete:
+    case XK_KP_Delete: key.virt = VirtualKey::Delete; return key;
+    case XK_Left:
+    case XK_KP_Left: key.virt = VirtualKey::Left; return key;
+    case XK_Right:
+    case XK_KP_Right: key.virt = VirtualKey::Right; return key;
+    case XK_Home:
+    case XK_KP_Home: key.virt = VirtualKey::Home; return key;
+    case XK_End:
+    case XK_KP_End: key.virt = VirtualKey::End; return key;
+    case XK_Return:
+    case XK_KP_Enter: key.virt = VirtualKey::Enter; return key;
+    case XK_Tab:
+    case XK_ISO_Left_Tab: key.virt = VirtualKey::Tab; return key;
     case XK_Escape: key.virt = VirtualKey::Escape; return key;
     default: break;
     }

@@ -29,8 +29,8 @@ int reportXError(Display* display, XErrorEvent* error)
     return 0;
 }
 
-constexpr long kWindowEvents = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask
-    | EnterWindowMask | LeaveWindowMask | KeyPressMask | FocusChangeMask | StructureNotifyMask;
+constexpr long kWindowEvents = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
+                               EnterWindowMask | LeaveWindowMask | KeyPressMask | FocusChangeMask | StructureNotifyMask;
 
 } // namespace
 
@@ -44,8 +44,8 @@ std::unique_ptr<X11PlatformFrame> X11PlatformFrame::create(unsigned long parentW
     const Window parent = parentWindow != 0 ? parentWindow : RootWindow(display, screen);
     XSync(display, False);
     gXErrorSeen = false;
-    const Window window = XCreateSimpleWindow(display, parent, 0, 0, 1, 1, 0, BlackPixel(display, screen),
-                                              BlackPixel(display, screen));
+    const Window window =
+        XCreateSimpleWindow(display, parent, 0, 0, 1, 1, 0, BlackPixel(display, screen), BlackPixel(display, screen));
     XSync(display, False); // a bad parent window reports its error now
     if (window == 0 || gXErrorSeen) {
         XCloseDisplay(display);
@@ -71,8 +71,7 @@ std::unique_ptr<X11PlatformFrame> X11PlatformFrame::create(unsigned long parentW
 
 X11PlatformFrame::X11PlatformFrame(Display* display, unsigned long window, unsigned long parent)
     : display(display), window(window), parent(parent)
-{
-}
+{}
 
 X11PlatformFrame::~X11PlatformFrame()
 {
@@ -94,7 +93,10 @@ X11PlatformFrame::~X11PlatformFrame()
     XCloseDisplay(display);
 }
 
-int X11PlatformFrame::getConnectionFd() const { return ConnectionNumber(display); }
+int X11PlatformFrame::getConnectionFd() const
+{
+    return ConnectionNumber(display);
+}
 
 void X11PlatformFrame::dispatchPendingEvents()
 {
@@ -152,11 +154,8 @@ void X11PlatformFrame::handleEvent(XEvent& event)
         if (event.xcrossing.mode == NotifyNormal)
             frame->platformMouseExited();
         break;
-    case KeyPress:
-        frame->platformKeyDown(x11TranslateKey(event));
-        break;
-    default:
-        break;
+    case KeyPress: frame->platformKeyDown(x11TranslateKey(event)); break;
+    default: break;
     }
 }
 
@@ -244,11 +243,10 @@ unsigned long X11PlatformFrame::makeOverlayWindow(int x, int y, int overlayWidth
     attributes.override_redirect = True; // no window manager decoration or placement
     attributes.background_pixel = WhitePixel(display, screen);
     attributes.event_mask = eventMask;
-    const Window overlay = XCreateWindow(display, DefaultRootWindow(display), x, y,
-                                         static_cast<unsigned>(overlayWidth > 0 ? overlayWidth : 1),
-                                         static_cast<unsigned>(overlayHeight > 0 ? overlayHeight : 1), 0,
-                                         CopyFromParent, InputOutput, CopyFromParent,
-                                         CWOverrideRedirect | CWBackPixel | CWEventMask, &attributes);
+    const Window overlay = XCreateWindow(
+        display, DefaultRootWindow(display), x, y, static_cast<unsigned>(overlayWidth > 0 ? overlayWidth : 1),
+        static_cast<unsigned>(overlayHeight > 0 ? overlayHeight : 1), 0, CopyFromParent, InputOutput, CopyFromParent,
+        CWOverrideRedirect | CWBackPixel | CWEventMask, &attributes);
     XMapRaised(display, overlay);
     return overlay;
 }

@@ -9,9 +9,9 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/shape.h>
 #include <X11/keysym.h>
+#include <algorithm>
 #include <cairo/cairo-xlib.h>
 #include <cairo/cairo.h>
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -63,7 +63,8 @@ void X11PlatformFrame::showPopup(const PopupList& list, const Point& windowPoint
     const Point origin = rootOrigin();
     const int w = static_cast<int>(std::ceil(list.getSize().width() * zoom));
     const int h = static_cast<int>(std::ceil(list.getSize().height() * zoom));
-    popupWindow = makeOverlayWindow(static_cast<int>(origin.x + windowPoint.x), static_cast<int>(origin.y + windowPoint.y), w, h);
+    popupWindow =
+        makeOverlayWindow(static_cast<int>(origin.x + windowPoint.x), static_cast<int>(origin.y + windowPoint.y), w, h);
     popupSurface = surfaceFor(display, popupWindow, w, h);
     // Every pointer event goes to the list while it shows, so a click elsewhere dismisses it.
     XGrabPointer(display, popupWindow, False, ButtonPressMask | ButtonReleaseMask | PointerMotionMask, GrabModeAsync,
@@ -121,8 +122,7 @@ void X11PlatformFrame::handlePopupEvent(XEvent& event)
         if (XLookupKeysym(&event.xkey, 0) == XK_Escape && frame != nullptr)
             frame->popupResult(-1);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -5,8 +5,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -14,7 +14,10 @@ namespace Kelvorn {
 
 namespace {
 
-bool exitedCleanly(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+bool exitedCleanly(int status)
+{
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 // Launchers still running when openWithDesktop returned. No thread waits for them: a thread could
 // outlive the plug-in library it runs in. They are reaped by later calls and when the library unloads.

@@ -112,13 +112,14 @@ std::string NativeFileChooser::findProgram()
 
 std::vector<std::string> NativeFileChooser::commandFor(const FileChooserRequest& request, const std::string& program)
 {
-    const std::string folder = request.folder.empty() || request.folder.back() == '/' ? request.folder
-                                                                                       : request.folder + "/";
+    const std::string folder =
+        request.folder.empty() || request.folder.back() == '/' ? request.folder : request.folder + "/";
     const std::string pattern = request.extension.empty() ? "*" : "*." + request.extension;
     if (baseName(program) == "kdialog") {
         const std::string start = request.save ? folder + request.defaultName : folder;
-        return {program, request.save ? "--getsavefilename" : "--getopenfilename", start,
-                request.description + " (" + pattern + ")", "--title", request.title};
+        return {program,   request.save ? "--getsavefilename" : "--getopenfilename",
+                start,     request.description + " (" + pattern + ")",
+                "--title", request.title};
     }
     std::vector<std::string> command{program, "--file-selection", "--title=" + request.title,
                                      "--filename=" + folder + (request.save ? request.defaultName : std::string()),
@@ -140,9 +141,15 @@ std::optional<std::string> NativeFileChooser::choose(const FileChooserRequest& r
     return runAndRead(commandFor(request, program));
 }
 
-void setFileChooser(FileChooser* chooser) { gChooser = chooser; }
+void setFileChooser(FileChooser* chooser)
+{
+    gChooser = chooser;
+}
 
-FileChooser& getFileChooser() { return gChooser != nullptr ? *gChooser : gNativeChooser; }
+FileChooser& getFileChooser()
+{
+    return gChooser != nullptr ? *gChooser : gNativeChooser;
+}
 
 bool copyChosenPath(const std::string& path, char* result, size_t capacity)
 {

@@ -36,7 +36,8 @@ struct DefaultStoreHolder {
     DefaultStoreHolder()
     {
         const std::lock_guard<std::mutex> lock(gDefaultStoreMutex);
-        if (gDefaultStore == nullptr) gDefaultStore = new FileSettingsStore(defaultSettingsFolder());
+        if (gDefaultStore == nullptr)
+            gDefaultStore = new FileSettingsStore(defaultSettingsFolder());
         ++gDefaultStoreUses;
     }
     ~DefaultStoreHolder()
@@ -50,7 +51,8 @@ struct DefaultStoreHolder {
 
 std::filesystem::path homeFolder()
 {
-    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') return home;
+    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/')
+        return home;
     if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr)
         return entry->pw_dir;
     return {};
@@ -66,7 +68,8 @@ std::filesystem::path defaultSettingsFolder()
         base = xdg;
     } else {
         const std::filesystem::path home = homeFolder();
-        if (home.empty()) return {};
+        if (home.empty())
+            return {};
         base = home / ".config";
     }
     return base / "Kelvorn" / "Tavine";
@@ -74,12 +77,15 @@ std::filesystem::path defaultSettingsFolder()
 
 SettingsStore& userSettingsStore()
 {
-    if (SettingsStore* store = gStoreOverride.load()) return *store;
+    if (SettingsStore* store = gStoreOverride.load())
+        return *store;
     {
         const std::lock_guard<std::mutex> lock(gDefaultStoreMutex);
-        if (gDefaultStore != nullptr) return *gDefaultStore;
+        if (gDefaultStore != nullptr)
+            return *gDefaultStore;
         // Only reached when a writer holds no SettingsStoreUse and runs after static destruction.
-        if (gStaticsGone) return *(gDefaultStore = new FileSettingsStore(defaultSettingsFolder()));
+        if (gStaticsGone)
+            return *(gDefaultStore = new FileSettingsStore(defaultSettingsFolder()));
     }
     // Built on first use, so that settings read while the library loads find it ready.
     static DefaultStoreHolder holder;
@@ -91,7 +97,8 @@ SettingsStoreUse::SettingsStoreUse()
 {
     userSettingsStore(); // makes the default store (and its static holder) if it is not there yet
     const std::lock_guard<std::mutex> lock(gDefaultStoreMutex);
-    if (gDefaultStore == nullptr) gDefaultStore = new FileSettingsStore(defaultSettingsFolder());
+    if (gDefaultStore == nullptr)
+        gDefaultStore = new FileSettingsStore(defaultSettingsFolder());
     ++gDefaultStoreUses;
 }
 

@@ -20,6 +20,9 @@ public:
 };
 
 // Elapsed milliseconds from `earlier` to `later`, correct across the 32-bit wrap.
-inline uint32_t ticksSince(uint32_t later, uint32_t earlier) { return later - earlier; }
+inline uint32_t ticksSince(uint32_t later, uint32_t earlier)
+{
+    return later - earlier;
+}
 
 } // namespace Kelvorn

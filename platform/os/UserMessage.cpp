@@ -9,8 +9,10 @@ namespace {
 UserMessageSink* gSink = nullptr;
 }
 
-void setUserMessageSink(UserMessageSink* sink) { gSink = sink; }
-
+void setUserMessageSink(UserMessageSink* sink)
+{
+    gSink = sink;
+}
 
 void showUserMessage(const std::string& caption, const std::string& text)
 {

@@ -1,8 +1,8 @@
 // Audio-effect base on the SDK's Component: audio buses, IAudioProcessor and IProcessContextRequirements.
 #pragma once
 
-#include "public.sdk/source/vst/vstcomponent.h"
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
+#include "public.sdk/source/vst/vstcomponent.h"
 
 namespace Kelvorn {
 
@@ -27,7 +27,8 @@ public:
     Steinberg::Vst::AudioBus* getAudioOutput(Steinberg::int32 index);
 
     // IAudioProcessor
-    Steinberg::tresult PLUGIN_API setBusArrangements(Steinberg::Vst::SpeakerArrangement* inputs, Steinberg::int32 numIns,
+    Steinberg::tresult PLUGIN_API setBusArrangements(Steinberg::Vst::SpeakerArrangement* inputs,
+                                                     Steinberg::int32 numIns,
                                                      Steinberg::Vst::SpeakerArrangement* outputs,
                                                      Steinberg::int32 numOuts) override;
     Steinberg::tresult PLUGIN_API getBusArrangement(Steinberg::Vst::BusDirection dir, Steinberg::int32 index,
@@ -47,8 +48,8 @@ public:
 
     OBJ_METHODS(AudioEffect, Steinberg::Vst::Component)
     DEFINE_INTERFACES
-        DEF_INTERFACE(Steinberg::Vst::IAudioProcessor)
-        DEF_INTERFACE(Steinberg::Vst::IProcessContextRequirements)
+    DEF_INTERFACE(Steinberg::Vst::IAudioProcessor)
+    DEF_INTERFACE(Steinberg::Vst::IProcessContextRequirements)
     END_DEFINE_INTERFACES(Steinberg::Vst::Component)
     REFCOUNT_METHODS(Steinberg::Vst::Component)
 
@@ -56,4 +57,4 @@ protected:
     Steinberg::Vst::ProcessSetup processSetup;
 };
 
-}  // namespace Kelvorn
+} // namespace Kelvorn

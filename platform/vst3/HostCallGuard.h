@@ -7,8 +7,7 @@ namespace Kelvorn {
 
 // Runs call and returns its result; any exception (an allocation that failed, a library that
 // throws) becomes kInternalError, as a host cannot catch what crosses its binary interface.
-template <typename Call>
-Steinberg::tresult guardHostCall(Call&& call) noexcept
+template <typename Call> Steinberg::tresult guardHostCall(Call&& call) noexcept
 {
     try {
         return call();
@@ -18,8 +17,7 @@ Steinberg::tresult guardHostCall(Call&& call) noexcept
 }
 
 // The same for calls with nothing to report (destructors, clean-up): the exception is dropped.
-template <typename Call>
-void guardCleanup(Call&& call) noexcept
+template <typename Call> void guardCleanup(Call&& call) noexcept
 {
     try {
         call();

@@ -26,47 +26,50 @@ public:
     void process(Sample* const* inputs, Sample* const* outputs, int32_t numSamples, Run&& run);
 
 private:
-    template <typename Sample>
-    Sample* scratchFor(int channel);
-    template <typename Sample>
-    static bool overlaps(const Sample* a, const Sample* b, int32_t n);
+    template <typename Sample> Sample* scratchFor(int channel);
+    template <typename Sample> static bool overlaps(const Sample* a, const Sample* b, int32_t n);
 
     int32_t frames = 0;
     std::vector<float> scratch32;
     std::vector<double> scratch64;
 };
 
-template <typename Sample>
-bool InPlaceGuard::overlaps(const Sample* a, const Sample* b, int32_t n) {
-    if (!a || !b || n <= 0) return false;
+template <typename Sample> bool InPlaceGuard::overlaps(const Sample* a, const Sample* b, int32_t n)
+{
+    if (!a || !b || n <= 0)
+        return false;
     const auto x = reinterpret_cast<std::uintptr_t>(a);
     const auto y = reinterpret_cast<std::uintptr_t>(b);
     const auto bytes = static_cast<std::uintptr_t>(n) * sizeof(Sample);
     return x < y + bytes && y < x + bytes;
 }
 
-template <>
-inline float* InPlaceGuard::scratchFor<float>(int channel) {
+template <> inline float* InPlaceGuard::scratchFor<float>(int channel)
+{
     return scratch32.data() + static_cast<std::size_t>(channel) * static_cast<std::size_t>(frames);
 }
-template <>
-inline double* InPlaceGuard::scratchFor<double>(int channel) {
+template <> inline double* InPlaceGuard::scratchFor<double>(int channel)
+{
     return scratch64.data() + static_cast<std::size_t>(channel) * static_cast<std::size_t>(frames);
 }
 
 template <typename Sample, typename Run>
-void InPlaceGuard::process(Sample* const* inputs, Sample* const* outputs, int32_t numSamples, Run&& run) {
+void InPlaceGuard::process(Sample* const* inputs, Sample* const* outputs, int32_t numSamples, Run&& run)
+{
     bool aliased[kInputs] = {};
     bool any = false;
     for (int i = 0; i < kInputs; ++i)
         for (int o = 0; o < kOutputs; ++o)
-            if (overlaps(inputs[i], outputs[o], numSamples)) aliased[i] = any = true;
+            if (overlaps(inputs[i], outputs[o], numSamples))
+                aliased[i] = any = true;
     // Unused slots stay null: the effect reads only the first entries.
     Sample* ins[24] = {};
     Sample* outs[24] = {};
     if (!any || frames <= 0) {
-        for (int i = 0; i < kInputs; ++i) ins[i] = inputs[i];
-        for (int o = 0; o < kOutputs; ++o) outs[o] = outputs[o];
+        for (int i = 0; i < kInputs; ++i)
+            ins[i] = inputs[i];
+        for (int o = 0; o < kOutputs; ++o)
+            outs[o] = outputs[o];
         run(ins, outs, numSamples);
         return;
     }
@@ -77,16 +80,18 @@ void InPlaceGuard::process(Sample* const* inputs, Sample* const* outputs, int32_
                 ins[i] = nullptr;
             } else if (aliased[i]) {
                 Sample* copy = scratchFor<Sample>(i);
-                for (int32_t s = 0; s < n; ++s) copy[s] = inputs[i][done + s];
+                for (int32_t s = 0; s < n; ++s)
+                    copy[s] = inputs[i][done + s];
                 ins[i] = copy;
             } else {
                 ins[i] = inputs[i] + done;
             }
         }
-        for (int o = 0; o < kOutputs; ++o) outs[o] = outputs[o] ? outputs[o] + done : nullptr;
+        for (int o = 0; o < kOutputs; ++o)
+            outs[o] = outputs[o] ? outputs[o] + done : nullptr;
         run(ins, outs, n);
         done += n;
     }
 }
 
-}  // namespace Kelvorn
+} // namespace Kelvorn

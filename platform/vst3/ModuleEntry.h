@@ -23,4 +23,4 @@ int moduleReferenceCount();
 // Called once when the last ModuleExit balances the first ModuleEntry (module-wide objects let go there).
 void setModuleExitHandler(void (*handler)());
 
-}  // namespace Kelvorn
+} // namespace Kelvorn

@@ -53,4 +53,4 @@ private:
     Steinberg::int32 refCount = 1;
 };
 
-}  // namespace Kelvorn
+} // namespace Kelvorn

@@ -18,8 +18,7 @@ uint32 RunLoopHandlerBase::releaseReference()
 namespace {
 
 // The handler answers for its own interface and FUnknown only.
-template <class Interface>
-tresult answerQuery(Interface* self, const TUID iid, void** obj)
+template <class Interface> tresult answerQuery(Interface* self, const TUID iid, void** obj)
 {
     if (FUnknownPrivate::iidEqual(iid, Interface::iid) || FUnknownPrivate::iidEqual(iid, FUnknown::iid)) {
         self->addRef();
@@ -32,7 +31,10 @@ tresult answerQuery(Interface* self, const TUID iid, void** obj)
 
 } // namespace
 
-IPtr<RunLoopTimer> RunLoopTimer::make() { return owned(new RunLoopTimer()); }
+IPtr<RunLoopTimer> RunLoopTimer::make()
+{
+    return owned(new RunLoopTimer());
+}
 
 bool RunLoopTimer::start(Linux::IRunLoop* loop, uint64 milliseconds, std::function<void()> onTick)
 {
@@ -71,7 +73,10 @@ tresult PLUGIN_API RunLoopTimer::queryInterface(const TUID iid, void** obj)
     return answerQuery<Linux::ITimerHandler>(this, iid, obj);
 }
 
-IPtr<RunLoopFdHandler> RunLoopFdHandler::make() { return owned(new RunLoopFdHandler()); }
+IPtr<RunLoopFdHandler> RunLoopFdHandler::make()
+{
+    return owned(new RunLoopFdHandler());
+}
 
 bool RunLoopFdHandler::start(Linux::IRunLoop* loop, int fd, std::function<void()> onReadable)
 {

@@ -10,4 +10,4 @@ bool readDoubleLE(Steinberg::IBStream& stream, double& value);
 // True only when all 8 bytes were written.
 bool writeDoubleLE(Steinberg::IBStream& stream, double value);
 
-}  // namespace Kelvorn
+} // namespace Kelvorn

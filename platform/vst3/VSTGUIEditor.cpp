@@ -15,8 +15,16 @@ namespace {
 
 // The host's virtual key codes and modifier bits (VST 3 keycodes) that the kit's text field uses.
 enum HostKey : int16 {
-    kHostBack = 1, kHostTab = 2, kHostReturn = 4, kHostEscape = 6, kHostEnd = 9, kHostHome = 10,
-    kHostLeft = 11, kHostRight = 13, kHostEnter = 19, kHostDelete = 22,
+    kHostBack = 1,
+    kHostTab = 2,
+    kHostReturn = 4,
+    kHostEscape = 6,
+    kHostEnd = 9,
+    kHostHome = 10,
+    kHostLeft = 11,
+    kHostRight = 13,
+    kHostEnter = 19,
+    kHostDelete = 22,
 };
 enum HostModifier : int16 { kHostShift = 1, kHostAlternate = 2, kHostCommand = 4, kHostControl = 8 };
 
@@ -53,8 +61,7 @@ guikit::Key translateHostKey(char16 key, int16 keyCode, int16 modifiers)
 
 VSTGUIEditor::VSTGUIEditor(Vst::EditController* controller, ViewRect* size, Backend backend)
     : Vst::EditorView(controller, size), backend(backend)
-{
-}
+{}
 
 VSTGUIEditor::~VSTGUIEditor()
 {
@@ -105,8 +112,8 @@ tresult PLUGIN_API VSTGUIEditor::setFrame(IPlugFrame* newFrame)
     Vst::EditorView::setFrame(newFrame);
     if (newFrame != nullptr) {
         Linux::IRunLoop* loop = nullptr;
-        if (newFrame->queryInterface(Linux::IRunLoop::iid, reinterpret_cast<void**>(&loop)) == kResultOk
-            && loop != nullptr)
+        if (newFrame->queryInterface(Linux::IRunLoop::iid, reinterpret_cast<void**>(&loop)) == kResultOk &&
+            loop != nullptr)
             runLoop = owned(loop);
     }
     if (isAttached())
@@ -208,7 +215,7 @@ tresult PLUGIN_API VSTGUIEditor::onWheel(float distance)
     if (!frame->getCurrentMouseLocation(where))
         return kResultFalse;
     return frame->onWheel(where, distance, frame->getCurrentMouseButtons() & guikit::kModifierMask) ? kResultTrue
-                                                                                                     : kResultFalse;
+                                                                                                    : kResultFalse;
 }
 
 } // namespace Kelvorn

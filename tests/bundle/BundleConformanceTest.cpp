@@ -12,28 +12,34 @@ using Kelvorn::Host::ProcessorHost;
 
 namespace {
 
-template <typename Sample>
-Sample* channel(ProcessorHost& host, BusDirection dir, int32 bus, int32 index) {
-    if constexpr (sizeof(Sample) == 8) return host.buffer64(dir, bus, index);
-    else return host.buffer32(dir, bus, index);
+template <typename Sample> Sample* channel(ProcessorHost& host, BusDirection dir, int32 bus, int32 index)
+{
+    if constexpr (sizeof(Sample) == 8)
+        return host.buffer64(dir, bus, index);
+    else
+        return host.buffer32(dir, bus, index);
 }
 
 // Noise into every input channel, then true when every output sample is finite.
-template <typename Sample>
-bool processNoise(ProcessorHost& host, int32 frames, std::mt19937& random) {
+template <typename Sample> bool processNoise(ProcessorHost& host, int32 frames, std::mt19937& random)
+{
     std::uniform_real_distribution<double> noise(-1.0, 1.0);
     for (int32 bus = 0; bus < host.busCount(kInput); ++bus)
         for (int32 c = 0; c < host.channelCount(kInput, bus); ++c)
-            for (int32 i = 0; i < frames; ++i) channel<Sample>(host, kInput, bus, c)[i] = Sample(noise(random));
-    if (host.process(frames) != kResultOk) return false;
+            for (int32 i = 0; i < frames; ++i)
+                channel<Sample>(host, kInput, bus, c)[i] = Sample(noise(random));
+    if (host.process(frames) != kResultOk)
+        return false;
     for (int32 bus = 0; bus < host.busCount(kOutput); ++bus)
         for (int32 c = 0; c < host.channelCount(kOutput, bus); ++c)
             for (int32 i = 0; i < frames; ++i)
-                if (!std::isfinite(channel<Sample>(host, kOutput, bus, c)[i])) return false;
+                if (!std::isfinite(channel<Sample>(host, kOutput, bus, c)[i]))
+                    return false;
     return true;
 }
 
-TEST_F(BundleTest, EveryBlockSizeUpToTheMaximumIn32And64Bit) {
+TEST_F(BundleTest, EveryBlockSizeUpToTheMaximumIn32And64Bit)
+{
     std::mt19937 random(7);
     for (int32 size : {kSample32, kSample64}) {
         auto processor = makeProcessor();
@@ -46,31 +52,34 @@ TEST_F(BundleTest, EveryBlockSizeUpToTheMaximumIn32And64Bit) {
     }
 }
 
-TEST_F(BundleTest, OddSampleRatesAndBlockSizesAreSafe) {
+TEST_F(BundleTest, OddSampleRatesAndBlockSizesAreSafe)
+{
     std::mt19937 random(9);
     const double rates[] = {8000.0, 22050.0, 0.0, -48000.0, std::numeric_limits<double>::quiet_NaN(), 1e9, 768000.0};
     for (double rate : rates) {
         auto processor = makeProcessor();
         ProcessSetup setup{kRealtime, kSample32, 0, rate};
-        processor->processor()->setupProcessing(setup);  // an odd set-up may be refused; it must not break
+        processor->processor()->setupProcessing(setup); // an odd set-up may be refused; it must not break
         ASSERT_EQ(processor->setup(rate, 300), kResultOk) << rate;
         processor->prepareBuses(false, 1000);
         processor->start();
-        for (int32 frames : {300, 1000, 1})  // longer blocks than announced too
+        for (int32 frames : {300, 1000, 1}) // longer blocks than announced too
             ASSERT_TRUE(processNoise<float>(*processor, frames, random)) << "rate " << rate << ", block " << frames;
     }
 }
 
-TEST_F(BundleTest, SilenceFlagsAndInactiveBusesAreSafe) {
+TEST_F(BundleTest, SilenceFlagsAndInactiveBusesAreSafe)
+{
     start(*host);
     std::mt19937 random(1);
     host->setSilenceFlags(true);
     EXPECT_TRUE(processNoise<float>(*host, 256, random));
     host->setSilenceFlags(false);
-    host->setNullBuffers(kInput, 1, true);  // side chain handed without buffers
+    host->setNullBuffers(kInput, 1, true); // side chain handed without buffers
     EXPECT_TRUE(processNoise<float>(*host, 256, random));
-    host->setNullBuffers(kInput, 0, true);  // even the main input
-    for (int32 c = 0; c < 2; ++c) host->buffer32(kOutput, 0, c)[10] = 5.0f;
+    host->setNullBuffers(kInput, 0, true); // even the main input
+    for (int32 c = 0; c < 2; ++c)
+        host->buffer32(kOutput, 0, c)[10] = 5.0f;
     EXPECT_EQ(host->process(256), kResultOk);
     EXPECT_EQ(host->buffer32(kOutput, 0, 0)[10], 0.0f);
     EXPECT_EQ(host->buffer32(kOutput, 0, 1)[10], 0.0f);
@@ -78,7 +87,8 @@ TEST_F(BundleTest, SilenceFlagsAndInactiveBusesAreSafe) {
     EXPECT_EQ(host->process(256), kResultOk);
 }
 
-TEST_F(BundleTest, RepeatedActivationAndProcessingToggles) {
+TEST_F(BundleTest, RepeatedActivationAndProcessingToggles)
+{
     std::mt19937 random(3);
     ASSERT_EQ(host->setup(96000.0, 64), kResultOk);
     host->prepareBuses();
@@ -93,9 +103,11 @@ TEST_F(BundleTest, RepeatedActivationAndProcessingToggles) {
     }
 }
 
-TEST_F(BundleTest, StateRoundTripsAndAnEmptyStreamIsRefused) {
+TEST_F(BundleTest, StateRoundTripsAndAnEmptyStreamIsRefused)
+{
     start(*host);
-    for (ParamID id = 0; id < 38; ++id) host->inputChanges().add(id, (id % 7) / 6.0);
+    for (ParamID id = 0; id < 38; ++id)
+        host->inputChanges().add(id, (id % 7) / 6.0);
     host->inputChanges().add(115, 1.0);
     host->process(64);
     const auto saved = host->getState();
@@ -108,7 +120,8 @@ TEST_F(BundleTest, StateRoundTripsAndAnEmptyStreamIsRefused) {
     EXPECT_EQ(other->getState(), saved);
 }
 
-TEST_F(BundleTest, ArrangementQueriesMatchWhatWasAccepted) {
+TEST_F(BundleTest, ArrangementQueriesMatchWhatWasAccepted)
+{
     SpeakerArrangement ins[] = {SpeakerArr::kMono, SpeakerArr::kStereo}, outs[] = {SpeakerArr::kStereo};
     ASSERT_EQ(host->processor()->setBusArrangements(ins, 2, outs, 1), kResultOk);
     std::vector<SpeakerArrangement> queried[2];
@@ -130,7 +143,8 @@ TEST_F(BundleTest, ArrangementQueriesMatchWhatWasAccepted) {
     EXPECT_NE(host->component()->activateBus(kAudio, kInput, 5, true), kResultTrue);
 }
 
-TEST_F(BundleTest, TerminateWithoutDeactivation) {
+TEST_F(BundleTest, TerminateWithoutDeactivation)
+{
     start(*host);
     std::mt19937 random(5);
     ASSERT_TRUE(processNoise<float>(*host, 256, random));
@@ -138,4 +152,4 @@ TEST_F(BundleTest, TerminateWithoutDeactivation) {
     EXPECT_EQ(host->initialize(), kResultOk) << "initialise again after terminate";
 }
 
-}  // namespace
+} // namespace

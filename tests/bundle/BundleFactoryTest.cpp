@@ -17,7 +17,8 @@ namespace {
 const FUID kProcessorId(0xE30C23C3, 0xC3724903, 0xB9B8FFAC, 0x82ABACE4);
 const FUID kControllerId(0x2D8CAE5C, 0x671A4C77, 0x87DD366A, 0x4F5E4289);
 
-TEST(BundleExports, OnlyTheModuleEntryPointsAreVisible) {
+TEST(BundleExports, OnlyTheModuleEntryPointsAreVisible)
+{
     void* library = dlopen(VT_BUNDLE_BINARY, RTLD_NOW | RTLD_LOCAL);
     ASSERT_TRUE(library) << dlerror();
     EXPECT_TRUE(dlsym(library, "GetPluginFactory"));
@@ -32,7 +33,8 @@ TEST(BundleExports, OnlyTheModuleEntryPointsAreVisible) {
     dlclose(library);
 }
 
-TEST_F(BundleTest, FactoryIsBuiltOnceAndUnicode) {
+TEST_F(BundleTest, FactoryIsBuiltOnceAndUnicode)
+{
     using GetFactory = IPluginFactory* (*)();
     void* library = dlopen(VT_BUNDLE_BINARY, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
     ASSERT_TRUE(library);
@@ -47,7 +49,8 @@ TEST_F(BundleTest, FactoryIsBuiltOnceAndUnicode) {
     EXPECT_STREQ(info.vendor, "Kelvorn");
 }
 
-TEST_F(BundleTest, ProcessorAndControllerClassesInAllThreeForms) {
+TEST_F(BundleTest, ProcessorAndControllerClassesInAllThreeForms)
+{
     IPluginFactory* factory = module->factory();
     IPluginFactory3* factory3 = nullptr;
     ASSERT_EQ(factory->queryInterface(IPluginFactory3::iid, reinterpret_cast<void**>(&factory3)), kResultOk);
@@ -91,7 +94,8 @@ TEST_F(BundleTest, ProcessorAndControllerClassesInAllThreeForms) {
     factory3->release();
 }
 
-TEST_F(BundleTest, EveryClassCreatesAndUnknownRequestsAreRefused) {
+TEST_F(BundleTest, EveryClassCreatesAndUnknownRequestsAreRefused)
+{
     IPluginFactory* factory = module->factory();
     for (int32 i = 0; i < factory->countClasses(); ++i) {
         PClassInfo info;
@@ -111,17 +115,18 @@ TEST_F(BundleTest, EveryClassCreatesAndUnknownRequestsAreRefused) {
     EXPECT_EQ(object, nullptr);
 }
 
-TEST_F(BundleTest, ProcessorNamesTheControllerClass) {
+TEST_F(BundleTest, ProcessorNamesTheControllerClass)
+{
     TUID controller = {};
     ASSERT_EQ(host->component()->getControllerClassId(controller), kResultTrue);
     EXPECT_TRUE(FUID::fromTUID(controller) == kControllerId);
     EXPECT_FALSE(kControllerId == kProcessorId);
     IProcessContextRequirements* requirements = nullptr;
-    ASSERT_EQ(host->component()->queryInterface(IProcessContextRequirements::iid,
-                                                reinterpret_cast<void**>(&requirements)),
-              kResultOk);
+    ASSERT_EQ(
+        host->component()->queryInterface(IProcessContextRequirements::iid, reinterpret_cast<void**>(&requirements)),
+        kResultOk);
     EXPECT_TRUE(requirements->getProcessContextRequirements() & IProcessContextRequirements::kNeedTempo);
     requirements->release();
 }
 
-}  // namespace
+} // namespace

@@ -11,17 +11,20 @@
 
 class BundleTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         std::string error;
         module = Kelvorn::Host::PluginModule::load(VT_BUNDLE_BINARY, error);
         ASSERT_TRUE(module) << error;
         host = makeProcessor();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         host.reset();
         module.reset();
     }
-    std::unique_ptr<Kelvorn::Host::ProcessorHost> makeProcessor() {
+    std::unique_ptr<Kelvorn::Host::ProcessorHost> makeProcessor()
+    {
         std::string error;
         auto processor = Kelvorn::Host::ProcessorHost::create(*module, error);
         EXPECT_TRUE(processor) << error;
@@ -32,7 +35,8 @@ protected:
     }
     // Set-up, buses and activation as a host does it.
     static void start(Kelvorn::Host::ProcessorHost& processor, double rate = 48000.0, Steinberg::int32 maxBlock = 256,
-                      Steinberg::int32 sampleSize = Steinberg::Vst::kSample32) {
+                      Steinberg::int32 sampleSize = Steinberg::Vst::kSample32)
+    {
         ASSERT_EQ(processor.setup(rate, maxBlock, sampleSize), Steinberg::kResultOk);
         processor.prepareBuses();
         ASSERT_EQ(processor.start(), Steinberg::kResultOk);

@@ -18,7 +18,8 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr ParamID kProcessingMode = 1, kMix = 6, kDelayTime = 15, kFeedback = 21;
 
-TEST_F(BundleTest, FreshStateAndItsEdgeCases) {
+TEST_F(BundleTest, FreshStateAndItsEdgeCases)
+{
     std::vector<double> fresh(38, -1.0);
     fresh.push_back(0.0);
     EXPECT_EQ(stateValues(host->getState()), fresh);
@@ -33,7 +34,8 @@ TEST_F(BundleTest, FreshStateAndItsEdgeCases) {
     EXPECT_EQ(stateValues(host->getState()), values) << "a 20-double state changes nothing";
 }
 
-TEST_F(BundleTest, ChangesWithoutBusesAndUncachedIdsAndHeartbeat) {
+TEST_F(BundleTest, ChangesWithoutBusesAndUncachedIdsAndHeartbeat)
+{
     start(*host);
     host->inputChanges().add(kDelayTime, 0.5);
     host->inputChanges().add(38, 0.5);
@@ -56,7 +58,8 @@ TEST_F(BundleTest, ChangesWithoutBusesAndUncachedIdsAndHeartbeat) {
     }
 }
 
-TEST_F(BundleTest, LayoutsProcessAndThreeInputsAreRefused) {
+TEST_F(BundleTest, LayoutsProcessAndThreeInputsAreRefused)
+{
     struct Layout {
         std::vector<SpeakerArrangement> ins, outs;
         tresult result;
@@ -82,56 +85,65 @@ TEST_F(BundleTest, LayoutsProcessAndThreeInputsAreRefused) {
         ASSERT_EQ(processor->process(256), kResultOk);
         for (int32 bus = 0; bus < processor->busCount(kOutput); ++bus)
             for (int32 c = 0; c < processor->channelCount(kOutput, bus); ++c)
-                for (int32 i = 0; i < 256; ++i) ASSERT_TRUE(std::isfinite(processor->buffer32(kOutput, bus, c)[i]));
+                for (int32 i = 0; i < 256; ++i)
+                    ASSERT_TRUE(std::isfinite(processor->buffer32(kOutput, bus, c)[i]));
     }
 }
 
 // A 300 Hz burst through the "Clean" mode, delay 250 ms, no feedback: its echo starts after the delay
 // that the effect reports.
 // (A click would be spread thin by the delay line's band limit, which follows the long delay.)
-TEST_F(BundleTest, BurstReturnsAfterTheDelay) {
+TEST_F(BundleTest, BurstReturnsAfterTheDelay)
+{
     start(*host, 48000.0, 256);
     host->inputChanges().add(kProcessingMode, 0.0);
     host->inputChanges().add(kDelayTime, 250.0 / 9600.0);
     host->inputChanges().add(kFeedback, 0.0);
     host->inputChanges().add(kMix, 1.0);
     // Half a second of silence first: gains fade in after activation.
-    for (int block = 0; block < 100; ++block) host->process(256);
+    for (int block = 0; block < 100; ++block)
+        host->process(256);
     std::vector<float> left;
     for (int block = 0; block < 80; ++block) {
         for (int32 i = 0; i < 256; ++i) {
             const int32 frame = block * 256 + i;
-            const float burst = frame < 2400 ? 0.5f * static_cast<float>(std::sin(2.0 * M_PI * 300.0 * frame / 48000.0)) : 0.0f;
+            const float burst =
+                frame < 2400 ? 0.5f * static_cast<float>(std::sin(2.0 * M_PI * 300.0 * frame / 48000.0)) : 0.0f;
             host->buffer32(kInput, 0, 0)[i] = host->buffer32(kInput, 0, 1)[i] = burst;
         }
         host->process(256);
         const float* out = host->buffer32(kOutput, 0, 0);
         left.insert(left.end(), out, out + 256);
     }
-    ParamValue readOut = 0.0;  // delay time in ms x clock factor / 28800, as the effect reports it
+    ParamValue readOut = 0.0; // delay time in ms x clock factor / 28800, as the effect reports it
     ASSERT_TRUE(host->outputChanges().lastValue(47, readOut));
     const double delaySamples = readOut * 28800.0 * 48.0;
     EXPECT_NEAR(delaySamples, 12000.0, 1.0);
     std::size_t onset = 4000;
-    while (onset < left.size() && std::fabs(left[onset]) < 0.1f) ++onset;
+    while (onset < left.size() && std::fabs(left[onset]) < 0.1f)
+        ++onset;
     EXPECT_NEAR(static_cast<double>(onset), delaySamples, 12000.0 * 0.01) << "echo starts at " << onset;
     float echo = 0.0f;
-    for (std::size_t i = onset; i < std::min(left.size(), onset + 2400); ++i) echo = std::max(echo, std::fabs(left[i]));
+    for (std::size_t i = onset; i < std::min(left.size(), onset + 2400); ++i)
+        echo = std::max(echo, std::fabs(left[i]));
     EXPECT_GT(echo, 0.3f) << "fully wet, no feedback: the echo keeps most of the burst";
 }
 
-TEST_F(BundleTest, HostileValuesKeepTheOutputFinite) {
+TEST_F(BundleTest, HostileValuesKeepTheOutputFinite)
+{
     start(*host, 48000.0, 256, kSample64);
     const double hostile[] = {kNaN, kInf, -kInf, 1e300, -1e300, -5.0, 5.0};
     std::mt19937 random(11);
     std::uniform_real_distribution<double> noise(-1.0, 1.0);
     for (double value : hostile) {
-        for (ParamID id = 0; id < 38; ++id) host->inputChanges().add(id, value);
+        for (ParamID id = 0; id < 38; ++id)
+            host->inputChanges().add(id, value);
         for (ParamID id : {38u, 79u, 115u, 150u, 159u, 1000u, 0x7fffffffu, 0xffffffffu})
             host->inputChanges().add(id, value);
         for (int block = 0; block < 4; ++block) {
             for (int32 c = 0; c < 2; ++c)
-                for (int32 i = 0; i < 256; ++i) host->buffer64(kInput, 0, c)[i] = noise(random);
+                for (int32 i = 0; i < 256; ++i)
+                    host->buffer64(kInput, 0, c)[i] = noise(random);
             ASSERT_EQ(host->process(256), kResultOk);
             for (int32 c = 0; c < 2; ++c)
                 for (int32 i = 0; i < 256; ++i)
@@ -142,7 +154,8 @@ TEST_F(BundleTest, HostileValuesKeepTheOutputFinite) {
     EXPECT_EQ(host->setState(saved), kResultOk);
 }
 
-TEST_F(BundleTest, InPlaceBuffersMatchSeparateBuffers) {
+TEST_F(BundleTest, InPlaceBuffersMatchSeparateBuffers)
+{
     auto separate = makeProcessor();
     start(*separate, 48000.0, 256);
     start(*host, 48000.0, 256);
@@ -170,4 +183,4 @@ TEST_F(BundleTest, InPlaceBuffersMatchSeparateBuffers) {
     }
 }
 
-}  // namespace
+} // namespace

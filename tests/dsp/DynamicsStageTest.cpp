@@ -45,7 +45,8 @@ Stereo bandLimit(DynamicsStage& stage, Stereo x)
     return stage.applyBandGain(x);
 }
 
-#define EXPECT_SAME(a, b) EXPECT_EQ(std::bit_cast<uint64_t>(double(a)), std::bit_cast<uint64_t>(double(b))) << (a) << " vs " << (b)
+#define EXPECT_SAME(a, b)                                                                                              \
+    EXPECT_EQ(std::bit_cast<uint64_t>(double(a)), std::bit_cast<uint64_t>(double(b))) << (a) << " vs " << (b)
 
 } // namespace
 
@@ -134,8 +135,19 @@ TEST(DynamicsStage, SaturationIsNearUnityForSmallSignalsAndBoundedForLargeOnes)
 
 TEST(DynamicsStage, PairCurvesMatchTheScalarForms)
 {
-    std::vector<double> values = {0.0, -0.0, 1e-310, 1.2, 1.201, 1.2011, -1.3, 19.99999, 20.0, 25.0, 1e300,
-                                  std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  1e-310,
+                                  1.2,
+                                  1.201,
+                                  1.2011,
+                                  -1.3,
+                                  19.99999,
+                                  20.0,
+                                  25.0,
+                                  1e300,
+                                  std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()};
     for (double x = -30.0; x <= 30.0; x += 0.0731)
         values.push_back(x);
     for (double x : values) {

@@ -119,10 +119,10 @@ TEST(Effect, OutputParametersAreClampedIntoTheirRange)
         double value;
     };
     // Ids that are not outputs leave the passed value, forced into [1e-15, 1].
-    for (const Case& c : {Case{kHostSyncOut, true, 1e-15}, Case{kLfoPhaseOut, true, 0.5}, Case{48, false, 0.5},
-                          Case{71, false, 0.5}, Case{kGainReduction1Out, true, 1e-15},
-                          Case{kGainReduction2Out, true, 1e-15}, Case{kSideChainPresentOut, true, 1e-15},
-                          Case{kInfRepeatOut, true, 1e-15}}) {
+    for (const Case& c :
+         {Case{kHostSyncOut, true, 1e-15}, Case{kLfoPhaseOut, true, 0.5}, Case{48, false, 0.5}, Case{71, false, 0.5},
+          Case{kGainReduction1Out, true, 1e-15}, Case{kGainReduction2Out, true, 1e-15},
+          Case{kSideChainPresentOut, true, 1e-15}, Case{kInfRepeatOut, true, 1e-15}}) {
         bool written = false;
         EXPECT_DOUBLE_EQ(output(*rig.effect, c.id, &written), c.value) << c.id;
         EXPECT_EQ(written, c.written) << c.id;

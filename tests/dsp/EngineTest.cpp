@@ -19,8 +19,7 @@ double output(QelVantorTavine_v2Effect& effect, int32_t id)
 }
 
 // Where the echo of an impulse at sample 0 comes back, with `setup` applied to a 10 ms plain delay.
-template <typename Setup>
-size_t echoPosition(double mode, Setup setup, size_t length = 4000)
+template <typename Setup> size_t echoPosition(double mode, Setup setup, size_t length = 4000)
 {
     EffectRig rig;
     rig.setPlainDelay(10.0);
@@ -37,10 +36,10 @@ size_t echoPosition(double mode, Setup setup, size_t length = 4000)
 // The echo lands `nominal` samples later plus what the interpolation and the filters add: a couple
 // of samples in engine A, about five in engine B (output filter and all-pass), more with the
 // lower clock-filter cutoff of Delay X2.
-#define EXPECT_ECHO(at, nominal, extra) \
-    do { \
-        EXPECT_GE(double(at), (nominal)-1.0); \
-        EXPECT_LE(double(at), (nominal) + (extra)); \
+#define EXPECT_ECHO(at, nominal, extra)                                                                                \
+    do {                                                                                                               \
+        EXPECT_GE(double(at), (nominal)-1.0);                                                                          \
+        EXPECT_LE(double(at), (nominal) + (extra));                                                                    \
     } while (0)
 
 TEST(Engines, ImpulseReturnsAfterTheDelayInEveryModeAndDirection)

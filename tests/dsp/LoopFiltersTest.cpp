@@ -13,8 +13,7 @@ namespace {
 using dspmath::Stereo, dspmath::stereo;
 
 // Peak output of a sine of `hz` after a second of settling.
-template <typename Filter>
-double sineGain(Filter& filter, double hz, double rate)
+template <typename Filter> double sineGain(Filter& filter, double hz, double rate)
 {
     double peak = 0.0;
     for (int i = 0; i < int(rate) * 2; ++i) {
@@ -30,8 +29,8 @@ double sineGain(Filter& filter, double hz, double rate)
 
 TEST(AverageDetector, WindowGrowsWithTheRateAndGivesTheScaledMean)
 {
-    for (const auto& [rate, length] : {std::pair{44100, 4}, std::pair{96000, 8}, std::pair{192000, 16},
-                                       std::pair{384000, 32}}) {
+    for (const auto& [rate, length] :
+         {std::pair{44100, 4}, std::pair{96000, 8}, std::pair{192000, 16}, std::pair{384000, 32}}) {
         AverageDetector detector;
         detector.setup(rate);
         detector.reset();

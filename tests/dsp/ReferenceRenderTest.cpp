@@ -61,7 +61,10 @@ std::function<void(EffectRig&)> modeWith(double mode, std::function<void(EffectR
 }
 
 // `change` applied before the block that contains frame `when`.
-bool contains(int32_t frame, int32_t frames, int32_t when) { return frame <= when && when < frame + frames; }
+bool contains(int32_t frame, int32_t frames, int32_t when)
+{
+    return frame <= when && when < frame + frames;
+}
 
 std::function<void(EffectRig&, int32_t, int32_t)> at(int32_t when, std::function<void(EffectRig&)> change)
 {
@@ -81,16 +84,18 @@ const std::vector<Case>& cases()
             const double mode = kModes[m];
             const std::string n = modeNames[m];
             t.push_back({n + " x1", 44100.0, false, modeWith(mode), nullptr});
-            t.push_back({n + " x2", 44100.0, false,
-                         modeWith(mode, [](EffectRig& r) { r.set(kDelayX2, 1.0); }), nullptr});
+            t.push_back(
+                {n + " x2", 44100.0, false, modeWith(mode, [](EffectRig& r) { r.set(kDelayX2, 1.0); }), nullptr});
             for (int d = 1; d < 4; ++d)
                 t.push_back({n + " direction " + std::to_string(d), 44100.0, false,
                              modeWith(mode, [d](EffectRig& r) { r.set(kDirectionMode, d / 3.0); }), nullptr});
             t.push_back({n + " 32-bit", 44100.0, true, modeWith(mode), nullptr});
-            t.push_back({n + " 32-bit x2 reverse", 44100.0, true, modeWith(mode, [](EffectRig& r) {
-                             r.set(kDelayX2, 1.0);
-                             r.set(kDirectionMode, 2.0 / 3.0);
-                         }),
+            t.push_back({n + " 32-bit x2 reverse", 44100.0, true,
+                         modeWith(mode,
+                                  [](EffectRig& r) {
+                                      r.set(kDelayX2, 1.0);
+                                      r.set(kDirectionMode, 2.0 / 3.0);
+                                  }),
                          nullptr});
             t.push_back({n + " inf repeat", 44100.0, false, modeWith(mode),
                          at(2000, [](EffectRig& r) { r.set(kInfRepeat, 1.0); })});
@@ -113,10 +118,12 @@ const std::vector<Case>& cases()
                                       r.set(kManualVco, 0.3);
                                   }),
                          nullptr});
-            Case side{n + " side chain", 44100.0, false, modeWith(mode, [](EffectRig& r) {
-                          r.set(kSideChainIntExt, 0.7);
-                          r.set(kSideChainMonitor, 0.3);
-                      }),
+            Case side{n + " side chain", 44100.0, false,
+                      modeWith(mode,
+                               [](EffectRig& r) {
+                                   r.set(kSideChainIntExt, 0.7);
+                                   r.set(kSideChainMonitor, 0.3);
+                               }),
                       nullptr};
             side.sideChain = true;
             t.push_back(side);
@@ -269,9 +276,8 @@ TEST(ReferenceRenders, MatchTheStoredRendersWithin120Decibels)
             worstDb = db;
             worstCase = c.name;
         }
-        EXPECT_LE(rmsDiff, kMaxRelativeError * std::max(rmsRef, kLevelFloor))
-            << "difference " << db << " dB";
+        EXPECT_LE(rmsDiff, kMaxRelativeError * std::max(rmsRef, kLevelFloor)) << "difference " << db << " dB";
     }
-    std::printf("largest difference: %.1f dB (%s; -1000 means identical); AVX2 form %s\n", worstDb,
-                worstCase.c_str(), processorHasWideVectors() ? "compared too" : "not available here");
+    std::printf("largest difference: %.1f dB (%s; -1000 means identical); AVX2 form %s\n", worstDb, worstCase.c_str(),
+                processorHasWideVectors() ? "compared too" : "not available here");
 }

@@ -10,7 +10,10 @@
 
 namespace scalar {
 
-inline double signOf(double x) { return x < 0.0 ? -1.0 : 1.0; }
+inline double signOf(double x)
+{
+    return x < 0.0 ? -1.0 : 1.0;
+}
 
 inline double quantise(double x)
 {

@@ -16,11 +16,39 @@ namespace {
 using dspmath::Stereo;
 
 // Both sides of every branch and range check in the scalar forms, and what lies beyond them.
-const std::vector<double> kEdges = {
-    0.0, -0.0, 1e-310, -1e-310, 1e-300, 1e-9, 0.0499999, 0.05, 0.0500001, -0.05, 0.3, -0.7, 0.999, 1.0, 1.0001,
-    1.2, 1.201, 1.2011, -1.3, 1.4142135623730951, 3.7, 19.99999, 20.0, -20.0, 25.0, 400.0, 708.5, -708.5, 1e6, 1e300,
-    std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-    std::numeric_limits<double>::quiet_NaN()};
+const std::vector<double> kEdges = {0.0,
+                                    -0.0,
+                                    1e-310,
+                                    -1e-310,
+                                    1e-300,
+                                    1e-9,
+                                    0.0499999,
+                                    0.05,
+                                    0.0500001,
+                                    -0.05,
+                                    0.3,
+                                    -0.7,
+                                    0.999,
+                                    1.0,
+                                    1.0001,
+                                    1.2,
+                                    1.201,
+                                    1.2011,
+                                    -1.3,
+                                    1.4142135623730951,
+                                    3.7,
+                                    19.99999,
+                                    20.0,
+                                    -20.0,
+                                    25.0,
+                                    400.0,
+                                    708.5,
+                                    -708.5,
+                                    1e6,
+                                    1e300,
+                                    std::numeric_limits<double>::infinity(),
+                                    -std::numeric_limits<double>::infinity(),
+                                    std::numeric_limits<double>::quiet_NaN()};
 
 // Every edge value, a spread of ordinary ones, each in both lanes beside every other kind of value.
 std::vector<double> values()
@@ -37,8 +65,7 @@ void expectSame(double scalar, double lane, const char* what, double left, doubl
         << what << "(" << left << ", " << right << "): " << scalar << " vs " << lane;
 }
 
-template <typename StereoFn, typename ScalarFn>
-void checkPairs(const char* what, StereoFn stereoFn, ScalarFn scalarFn)
+template <typename StereoFn, typename ScalarFn> void checkPairs(const char* what, StereoFn stereoFn, ScalarFn scalarFn)
 {
     const std::vector<double> all = values();
     for (double left : all) {
@@ -54,24 +81,29 @@ void checkPairs(const char* what, StereoFn stereoFn, ScalarFn scalarFn)
 
 TEST(StereoMath, EachLaneMatchesTheScalarForm)
 {
-    checkPairs("exp", [](Stereo x) { return stereomath::fastExp(x); }, [](double x) { return dspmath::fastExp(x); });
-    checkPairs("log", [](Stereo x) { return stereomath::fastLog(x); }, [](double x) { return dspmath::fastLog(x); });
-    checkPairs("tanh", [](Stereo x) { return stereomath::fastTanh(x); }, [](double x) { return dspmath::fastTanh(x); });
-    checkPairs("x/tanh", [](Stereo x) { return stereomath::xOverTanh(x); },
-               [](double x) { return dspmath::xOverTanh(x); });
+    checkPairs(
+        "exp", [](Stereo x) { return stereomath::fastExp(x); }, [](double x) { return dspmath::fastExp(x); });
+    checkPairs(
+        "log", [](Stereo x) { return stereomath::fastLog(x); }, [](double x) { return dspmath::fastLog(x); });
+    checkPairs(
+        "tanh", [](Stereo x) { return stereomath::fastTanh(x); }, [](double x) { return dspmath::fastTanh(x); });
+    checkPairs(
+        "x/tanh", [](Stereo x) { return stereomath::xOverTanh(x); }, [](double x) { return dspmath::xOverTanh(x); });
     for (double p : {0.387379, 1.303692}) {
-        checkPairs("pow", [p](Stereo x) { return stereomath::fastPow(x, p); },
-                   [p](double x) { return dspmath::fastPow(x, p); });
+        checkPairs(
+            "pow", [p](Stereo x) { return stereomath::fastPow(x, p); },
+            [p](double x) { return dspmath::fastPow(x, p); });
     }
 }
 
 TEST(StereoMath, SignalBlockFormsMatchTheScalarForms)
 {
-    checkPairs("compress", [](Stereo x) { return converter::compress(x); },
-               [](double x) { return scalar::compress(x); });
-    checkPairs("quantise", [](Stereo x) { return converter::quantise(x); },
-               [](double x) { return scalar::quantise(x); });
-    checkPairs("sign", [](Stereo x) { return converter::signOf(x); }, [](double x) { return scalar::signOf(x); });
+    checkPairs(
+        "compress", [](Stereo x) { return converter::compress(x); }, [](double x) { return scalar::compress(x); });
+    checkPairs(
+        "quantise", [](Stereo x) { return converter::quantise(x); }, [](double x) { return scalar::quantise(x); });
+    checkPairs(
+        "sign", [](Stereo x) { return converter::signOf(x); }, [](double x) { return scalar::signOf(x); });
 }
 
 TEST(ExpansionTable, DacLookupMatchesTheComputedExpansion)

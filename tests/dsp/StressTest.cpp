@@ -31,10 +31,9 @@ std::vector<double> makeInput(Input kind, size_t length, Lcg& noise)
         case Input::kLoud: x[i] = 8.0 * noise.next(); break; // +18 dBFS
         case Input::kSilent: x[i] = 0.0; break;
         case Input::kNaN: // a burst of NaN and infinities inside ordinary noise
-            x[i] = (i >= length / 4 && i < length / 2)
-                       ? (i % 3 == 0 ? std::numeric_limits<double>::infinity()
-                                     : std::numeric_limits<double>::quiet_NaN())
-                       : 0.5 * noise.next();
+            x[i] = (i >= length / 4 && i < length / 2) ? (i % 3 == 0 ? std::numeric_limits<double>::infinity()
+                                                                     : std::numeric_limits<double>::quiet_NaN())
+                                                       : 0.5 * noise.next();
             break;
         case Input::kDenormal: x[i] = (i % 2 ? 1.0 : -1.0) * 4e-310; break;
         }
@@ -74,10 +73,10 @@ TEST(EffectStress, OutputStaysFiniteAndBoundedInEveryConfiguration)
                     for (double invert : {0.0, 1.0})
                         for (Input kind : {Input::kLoud, Input::kSilent, Input::kNaN, Input::kDenormal})
                             for (int32_t block : {1, 7, 512, 4096}) {
-                                const std::string where = "rate " + std::to_string(int(rate)) + " mode "
-                                    + std::to_string(mode) + " x2 " + std::to_string(int(x2)) + " wave "
-                                    + std::to_string(waveform) + " inv " + std::to_string(int(invert)) + " "
-                                    + name(kind) + " block " + std::to_string(block);
+                                const std::string where =
+                                    "rate " + std::to_string(int(rate)) + " mode " + std::to_string(mode) + " x2 " +
+                                    std::to_string(int(x2)) + " wave " + std::to_string(waveform) + " inv " +
+                                    std::to_string(int(invert)) + " " + name(kind) + " block " + std::to_string(block);
                                 rig.set(kProcessingMode, mode);
                                 rig.set(kDelayX2, x2);
                                 rig.set(kWaveform, waveform);

@@ -19,10 +19,18 @@ TEST(DelayReadout, DigitsOfANumber)
         QelReadoutDigits digits;
     };
     const Case cases[] = {
-        {250, {B, B, 2, 5, 0}},      {7, {B, B, B, B, 7}},         {0, {B, B, B, B, 0}},
-        {14400, {1, 4, 4, 0, 0}},    {120.9, {B, B, 1, 2, 0}},     {1000, {B, 1, 0, 0, 0}},
-        {9999, {B, 9, 9, 9, 9}},     {19200, {1, 9, 2, 0, 0}},     {123456, {B, 3, 4, 5, 6}},
-        {-5, {B, B, B, B, 0}},       {std::nan(""), {B, B, B, B, 0}}, {1e300, {B, 3, 6, 4, 7}},
+        {250, {B, B, 2, 5, 0}},
+        {7, {B, B, B, B, 7}},
+        {0, {B, B, B, B, 0}},
+        {14400, {1, 4, 4, 0, 0}},
+        {120.9, {B, B, 1, 2, 0}},
+        {1000, {B, 1, 0, 0, 0}},
+        {9999, {B, 9, 9, 9, 9}},
+        {19200, {1, 9, 2, 0, 0}},
+        {123456, {B, 3, 4, 5, 6}},
+        {-5, {B, B, B, B, 0}},
+        {std::nan(""), {B, B, B, B, 0}},
+        {1e300, {B, 3, 6, 4, 7}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
@@ -78,9 +86,9 @@ TEST(NudgeAutoRepeat, TimingOfDelayAndNoteButtons)
         double value;
     };
     const Case cases[] = {
-        {true, 500, 500, false, 0},  {true, 530, 530, true, 1.0},  {true, 1000, 200, false, 0},
-        {true, 1000, 201, true, 1.0}, {true, 2500, 36, true, 1.0}, {true, 2500, 35, false, 0},
-        {true, 5001, 36, true, 0.7}, {true, 5000, 36, true, 1.0},  {false, 3000, 36, false, 0},
+        {true, 500, 500, false, 0},    {true, 530, 530, true, 1.0},   {true, 1000, 200, false, 0},
+        {true, 1000, 201, true, 1.0},  {true, 2500, 36, true, 1.0},   {true, 2500, 35, false, 0},
+        {true, 5001, 36, true, 0.7},   {true, 5000, 36, true, 1.0},   {false, 3000, 36, false, 0},
         {false, 3000, 201, true, 1.0}, {false, 9000, 201, true, 1.0},
     };
     for (const Case& c : cases) {

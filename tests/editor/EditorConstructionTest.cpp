@@ -15,6 +15,7 @@
 #include "gui/controls/QelTextEdit.h"
 #include "gui/controls/QelTextLabelKick.h"
 #include "gui/controls/QelWebLink.h"
+#include "gui/engine/QelEngineServices.h"
 #include "gui/engine/QelEngineView.h"
 #include "gui/engine/QelFont.h"
 #include "gui/resources/GuiStatics.h"
@@ -25,7 +26,6 @@
 #include "parameters/ParameterTable.h"
 #include "platform/guikit/Frame.h"
 #include "platform/guikit/HeadlessPlatformFrame.h"
-#include "gui/engine/QelEngineServices.h"
 #include "presetbar/QelConfigMenu2waySwitch.h"
 #include "tests/editor/EditorControlFields.h"
 #include "tests/editor/HeadlessEditorWindow.h"
@@ -101,12 +101,8 @@ TEST_F(EditorConstruction, EveryControlOfTheTableIsBuiltAtItsPlaceWithItsTagImag
 
         QelViewContainer* container = containerOf(editor(), row.container);
         switch (row.add) {
-        case EditorAdd::Added:
-            EXPECT_TRUE(isShownIn(container, control));
-            break;
-        case EditorAdd::NotAdded:
-            EXPECT_EQ(control->getEngineView(), nullptr);
-            break;
+        case EditorAdd::Added: EXPECT_TRUE(isShownIn(container, control)); break;
+        case EditorAdd::NotAdded: EXPECT_EQ(control->getEngineView(), nullptr); break;
         case EditorAdd::AddedThenRemoved:
             EXPECT_NE(control->getEngineView(), nullptr);
             EXPECT_FALSE(isShownIn(container, control));
@@ -133,7 +129,8 @@ TEST_F(EditorConstruction, KnobsCarryTheirValueBoxesAndPlaceholdersUntilTheFirst
         if (row.text != nullptr) {
             EXPECT_STREQ(box->getText(), row.text);
         }
-        EXPECT_EQ(knob->getDefaultValue(), row.control == EditorControl::LfoNoteEncoder ? getParameterDefault(32) : 0.5);
+        EXPECT_EQ(knob->getDefaultValue(),
+                  row.control == EditorControl::LfoNoteEncoder ? getParameterDefault(32) : 0.5);
     }
 }
 
@@ -156,11 +153,10 @@ TEST_F(EditorConstruction, ContainersLieAtTheirPlacesAndOnlyTheShownOnesAreAttac
     // Stacking order on the content, lowest first; the About page is built but waits detached.
     const auto& children = window.content()->getChildren();
     ASSERT_NE(editor().sideChainBar, nullptr);
-    std::vector<Kelvorn::guikit::View*> expected = {kitViewOf(editor().mainContainer),
-                                                    kitViewOf(editor().sideChainBar->getBarContainer()),
-                                                    kitViewOf(editor().extensionsContainer),
-                                                    kitViewOf(editor().readoutContainer),
-                                                    kitViewOf(editor().readoutGlassContainer)};
+    std::vector<Kelvorn::guikit::View*> expected = {
+        kitViewOf(editor().mainContainer), kitViewOf(editor().sideChainBar->getBarContainer()),
+        kitViewOf(editor().extensionsContainer), kitViewOf(editor().readoutContainer),
+        kitViewOf(editor().readoutGlassContainer)};
     std::vector<Kelvorn::guikit::View*> shown;
     for (Kelvorn::guikit::View* child : children)
         if (std::find(expected.begin(), expected.end(), child) != expected.end())
@@ -281,8 +277,8 @@ TEST(AboutPage, TextsCloseThePageWhileTheLinkOpensTheSiteAndKeepsIt)
         const EditorBox box = productAreaBox(controlPlace(control));
         return QelPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2);
     };
-    for (EditorControl closer : {EditorControl::VersionLabel, EditorControl::SdkCreditLabel,
-                                 EditorControl::TitleLabel, EditorControl::AboutCloseButton}) {
+    for (EditorControl closer : {EditorControl::VersionLabel, EditorControl::SdkCreditLabel, EditorControl::TitleLabel,
+                                 EditorControl::AboutCloseButton}) {
         SCOPED_TRACE(controlPlace(closer).field);
         const QelPoint about = centre(EditorControl::AboutButton);
         input.click(about.x, about.y);

@@ -27,10 +27,10 @@ constexpr double kRow = 1.0 / 59.0;
 
 // Product-area places of the controls the scenarios click.
 const QelPoint kGlobalButton{203.5, 29.5};
-const QelPoint kNudgeUp{601, 65};     // delayUpButton or noteUpButton
-const QelPoint kNudgeDown{654, 65};   // delayDownButton or noteDownButton
+const QelPoint kNudgeUp{601, 65};   // delayUpButton or noteUpButton
+const QelPoint kNudgeDown{654, 65}; // delayDownButton or noteDownButton
 const QelPoint kClockMode{627, 37};
-const QelPoint kReadout{739, 58};     // the knobs over the read-out
+const QelPoint kReadout{739, 58}; // the knobs over the read-out
 const QelPoint kExtensionsSpot{1154, 175};
 const QelPoint kAboutButton{1141, 38};
 
@@ -38,8 +38,8 @@ TEST_F(ControlActions, GlobalWithCtrlCopiesTheShownValuesInOrder)
 {
     QelVantorTavine_v2Editorr& e = editor();
     window.performParameterEdit(kShowHideExtensions, 1.0);
-    const std::pair<int32_t, double> presetValues[] = {{kInput, 0.3}, {kMix, 0.6}, {kOutput, 0.45},
-                                                       {kSensitivity, 1.0}, {kReferenceLevel, 0.2}, {kBypass, 1.0}};
+    const std::pair<int32_t, double> presetValues[] = {
+        {kInput, 0.3}, {kMix, 0.6}, {kOutput, 0.45}, {kSensitivity, 1.0}, {kReferenceLevel, 0.2}, {kBypass, 1.0}};
     for (auto [id, v] : presetValues)
         e.parameterChanged(id, v);
     takeEdits();

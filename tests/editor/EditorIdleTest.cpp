@@ -129,7 +129,7 @@ TEST_F(EditorIdle, HostTempoRulesOnlyHalfASecondAfterAMeterReset)
     QelVantorTavine_v2Editorr& e = editor();
     e.parameterChanged(kHostSyncOut, 1.0);
     e.parameterChanged(kActivityOut, 0.0); // a meter reset now
-    e.parameterChanged(kTempoOut, 0.014);   // then the host's 140 BPM
+    e.parameterChanged(kTempoOut, 0.014);  // then the host's 140 BPM
     tick(400);
     EXPECT_FALSE(e.hostTempoShown);
     EXPECT_NE(e.tempoSourceLabel->getBitmap(), gBitmap142.getBitmap());

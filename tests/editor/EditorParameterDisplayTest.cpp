@@ -5,11 +5,11 @@
 #include "editor/EditorTag.h"
 #include "gui/controls/QelEditBoxAnimKnobWithStateBacklight.h"
 #include "gui/controls/QelEncoder.h"
+#include "gui/controls/QelHorizontalSlider.h"
 #include "gui/controls/QelIndicatorLED.h"
 #include "gui/controls/QelLEDsMeter.h"
 #include "gui/controls/QelMovieMeter.h"
 #include "gui/controls/QelOnOffButton.h"
-#include "gui/controls/QelHorizontalSlider.h"
 #include "gui/controls/QelOnOffButtonWithBacklight.h"
 #include "gui/controls/QelSideChainBar.h"
 #include "gui/controls/QelTextEdit.h"
@@ -40,9 +40,12 @@ TEST_F(ParameterDisplay, EditBoxKnobsShowTheParameterTextInTheirBox)
         QelEditBoxAnimKnobWithStateBacklight* knob;
         double v;
     };
-    const Case cases[] = {{kMix, e.mixKnob, 0.55},          {kInput, e.inputKnob, 0.25},
-                          {kHiCutCutoff, e.hiCutCutoffKnob, 0.5}, {kWaveform, e.waveformKnob, 1.0},
-                          {kLfoNote, e.lfoNoteEncoder, 22.0 / 59.0}, {kManualVco, e.manualVcoKnob, 1.0}};
+    const Case cases[] = {{kMix, e.mixKnob, 0.55},
+                          {kInput, e.inputKnob, 0.25},
+                          {kHiCutCutoff, e.hiCutCutoffKnob, 0.5},
+                          {kWaveform, e.waveformKnob, 1.0},
+                          {kLfoNote, e.lfoNoteEncoder, 22.0 / 59.0},
+                          {kManualVco, e.manualVcoKnob, 1.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         ASSERT_NE(c.knob, nullptr);

@@ -3,10 +3,10 @@
 
 #include "editor/QelVantorTavine_v2Editorr.h"
 #include "gui/controls/QelBaseControl.h"
+#include "gui/engine/QelEngineServices.h"
 #include "gui/engine/QelEngineView.h"
 #include "platform/guikit/HeadlessPlatformFrame.h"
 #include "platform/guikit/InputEvents.h"
-#include "gui/engine/QelEngineServices.h"
 #include "tests/editor/HeadlessEditorWindow.h"
 
 #include <gtest/gtest.h>

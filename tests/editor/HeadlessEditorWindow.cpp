@@ -48,7 +48,10 @@ bool HeadlessEditorWindow::loadFactoryPreset(int32_t index, std::string* name)
     return index >= 0 && index < kFactoryPresetCount;
 }
 
-HeadlessEditorWindow::~HeadlessEditorWindow() { close(); }
+HeadlessEditorWindow::~HeadlessEditorWindow()
+{
+    close();
+}
 
 void HeadlessEditorWindow::open(double zoom, bool pushValues)
 {

@@ -25,10 +25,10 @@ TEST(ValueEntry, ReadsNumbersWithMarksAndSuffixes)
         double expected;
     };
     const Case cases[] = {
-        {"5", 5.0},       {"5,5", 5.5},      {"+7", 7.0},      {"", 0.0},       {"-6", -6.0},    {"2k5", 2500.0},
-        {"2.5k", 2500.0}, {"k5", 500.0},     {"5m", 0.005},    {"1.5.2", 1.502}, {"1 000", 1000.0}, {"6k", 6000.0},
-        {"12.5", 12.5},   {"0,,5", 0.5},     {"1..5", 1.5},    {"2kk", 2000.0}, {"\t42", 42.0},  {"-130", -130.0},
-        {"1.5", 1.5},     {"-00.00", 0.0},   {"m00", 0.0},
+        {"5", 5.0},       {"5,5", 5.5},    {"+7", 7.0},   {"", 0.0},        {"-6", -6.0},      {"2k5", 2500.0},
+        {"2.5k", 2500.0}, {"k5", 500.0},   {"5m", 0.005}, {"1.5.2", 1.502}, {"1 000", 1000.0}, {"6k", 6000.0},
+        {"12.5", 12.5},   {"0,,5", 0.5},   {"1..5", 1.5}, {"2kk", 2000.0},  {"\t42", 42.0},    {"-130", -130.0},
+        {"1.5", 1.5},     {"-00.00", 0.0}, {"m00", 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -185,9 +185,9 @@ TEST(ValueEntry, WaveformWordsAndNumbers)
 TEST(ValueEntry, LfoRateTakesOnlyTheRatesItCanHold)
 {
     const EntryCase cases[] = {
-        {kLfoRate, "1", true, kLfoRate, 0.5},   {kLfoRate, "0.1", true, kLfoRate, 0.0},
-        {kLfoRate, "10", true, kLfoRate, 1.0},  {kLfoRate, "0.05", false, 0, 0},
-        {kLfoRate, "12", false, 0, 0},          {kLfoRate, "0", false, 0, 0},
+        {kLfoRate, "1", true, kLfoRate, 0.5},  {kLfoRate, "0.1", true, kLfoRate, 0.0},
+        {kLfoRate, "10", true, kLfoRate, 1.0}, {kLfoRate, "0.05", false, 0, 0},
+        {kLfoRate, "12", false, 0, 0},         {kLfoRate, "0", false, 0, 0},
     };
     expectEntries(std::begin(cases), std::end(cases));
 }

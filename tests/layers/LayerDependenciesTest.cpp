@@ -32,8 +32,8 @@ TEST(LayerDependencies, EveryFileOfTheTreeIncludesOnlyDownTheLayers)
 {
     const ScanResult result = scanIncludes(sourceRoot(), {"tests/layers/fixture"});
     EXPECT_GT(result.filesRead, 0u);
-    EXPECT_TRUE(result.violations.empty()) << "includes across a layer the table does not allow:"
-                                           << describe(result.violations);
+    EXPECT_TRUE(result.violations.empty())
+        << "includes across a layer the table does not allow:" << describe(result.violations);
     EXPECT_TRUE(result.unplacedFiles.empty()) << "source files in no folder of the layer table, first: "
                                               << (result.unplacedFiles.empty() ? "" : result.unplacedFiles[0]);
 }

@@ -8,8 +8,9 @@ namespace {
 using Folders = std::set<std::string>;
 
 // Everything a product library may be built on: the tools, the bundle, the tests and benchmarks see it all.
-const Folders kLibraries{"parameters", "dsp", "presets", "plugin", "gui/engine", "gui/resources", "gui/controls",
-                         "gui/toolkit", "editor", "presetbar", "platform/vst3", "platform/guikit", "platform/os"};
+const Folders kLibraries{"parameters",   "dsp",         "presets", "plugin",    "gui/engine",    "gui/resources",
+                         "gui/controls", "gui/toolkit", "editor",  "presetbar", "platform/vst3", "platform/guikit",
+                         "platform/os"};
 
 Folders with(Folders folders, const Folders& more)
 {
@@ -19,7 +20,10 @@ Folders with(Folders folders, const Folders& more)
 
 } // namespace
 
-const std::set<std::string>& libraryFolders() { return kLibraries; }
+const std::set<std::string>& libraryFolders()
+{
+    return kLibraries;
+}
 
 const std::map<std::string, std::set<std::string>>& allowedIncludes()
 {

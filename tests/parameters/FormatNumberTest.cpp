@@ -27,14 +27,14 @@ TEST(FormatNumber, WritesFixedPointText)
 {
     const Case cases[] = {
         {12.0f, 1, "12.0"},
-        {0.75f, 1, "0.8"},      // reaches half a unit: rounded away from zero
+        {0.75f, 1, "0.8"}, // reaches half a unit: rounded away from zero
         {0.74f, 1, "0.7"},
-        {0.7f, 1, "0.7"},       // 0.69999999 in single precision still shows 0.7
-        {9600.0f, 0, "9600"},   // decimals 0 drops the point
+        {0.7f, 1, "0.7"},     // 0.69999999 in single precision still shows 0.7
+        {9600.0f, 0, "9600"}, // decimals 0 drops the point
         {1.5f, 2, "1.50"},
-        {1.0f, 2, "1.0"},       // a zero fraction keeps one digit
+        {1.0f, 2, "1.0"}, // a zero fraction keeps one digit
         {0.0f, 1, "0.0"},
-        {0.05f, 2, "0.05"},     // leading zeros of the fraction stay
+        {0.05f, 2, "0.05"}, // leading zeros of the fraction stay
         {0.1f, 2, "0.10"},
         {2.345f, 2, "2.35"},
         {-0.04f, 1, "-0.0"},
@@ -51,8 +51,13 @@ TEST(FormatNumber, WritesFixedPointText)
 
 TEST(FormatNumber, ValuesBeyondItsLimitsGiveEmptyText)
 {
-    const float refused[] = {1e9f, 1.0e8f, -1.0e7f, -5e7f, std::numeric_limits<float>::quiet_NaN(),
-                             std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+    const float refused[] = {1e9f,
+                             1.0e8f,
+                             -1.0e7f,
+                             -5e7f,
+                             std::numeric_limits<float>::quiet_NaN(),
+                             std::numeric_limits<float>::infinity(),
+                             -std::numeric_limits<float>::infinity()};
     for (float value : refused)
         EXPECT_EQ(format(value, 1), "") << value;
     EXPECT_EQ(format(99999990.0f, 0), "99999992"); // nearest float below the limit still fits

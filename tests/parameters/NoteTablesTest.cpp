@@ -56,7 +56,7 @@ TEST(NoteTables, NominalNoteOfDottedAndTripletRows)
     };
     const Case cases[] = {
         {0, "1/64 Triplet", 1, 64}, {5, "1/32 Dotted", 1, 32}, {6, "5/96", 5, 96},
-        {34, "1/1 Triplet", 1, 1},  {43, "1/1 Dotted", 1, 1},   {59, "9/1", 9, 1},
+        {34, "1/1 Triplet", 1, 1},  {43, "1/1 Dotted", 1, 1},  {59, "9/1", 9, 1},
     };
     for (const Case& c : cases) {
         const QelNoteRow& row = kDelayNoteTable[c.row];
@@ -96,8 +96,15 @@ TEST(NoteTables, RowForValueStaysInsideTheTable)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::pair<double, int32_t> cases[] = {
-        {0.0, 0}, {0.5 / 59.0, 1}, {0.49 / 59.0, 0}, {1.0, 59}, {2.0, 59}, {-1.0, 0}, {nan, 0},
-        {std::numeric_limits<double>::infinity(), 59}, {-std::numeric_limits<double>::infinity(), 0},
+        {0.0, 0},
+        {0.5 / 59.0, 1},
+        {0.49 / 59.0, 0},
+        {1.0, 59},
+        {2.0, 59},
+        {-1.0, 0},
+        {nan, 0},
+        {std::numeric_limits<double>::infinity(), 59},
+        {-std::numeric_limits<double>::infinity(), 0},
     };
     for (const auto& [value, row] : cases)
         EXPECT_EQ(noteRowForValue(value), row) << value;

@@ -72,7 +72,8 @@ TEST(ParameterTable, FlagWordsMarkExactlyTheRegisteredIds)
     for (int32_t id = 0; id < kEffectParameterCount; ++id) {
         const bool global = (id >= 8 && id <= 14) || id == 34 || id == 35 || id == 37;
         const bool inPreset = !((id >= 8 && id <= 14) || id == 34 || id == 35);
-        EXPECT_EQ(getParameterFlags(id), kParamAutomatable | (global ? kParamGlobal : 0) | (inPreset ? kParamInPreset : 0))
+        EXPECT_EQ(getParameterFlags(id),
+                  kParamAutomatable | (global ? kParamGlobal : 0) | (inPreset ? kParamInPreset : 0))
             << id;
     }
     const int32_t outputs[] = {42, 43, 44, 45, 46, 47, 49, 50, 51, 52, 53, 68, 69, 70, 79};

@@ -8,9 +8,9 @@
 
 #include "ControllerTestSupport.h"
 #include "parameters/ParameterTable.h"
-#include "presets/FactoryBank.h"
 #include "pluginterfaces/base/ipluginbase.h"
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
+#include "presets/FactoryBank.h"
 #include "tools/host/ControllerHost.h"
 #include "tools/host/PluginModule.h"
 #include "tools/host/ProcessorHost.h"
@@ -136,7 +136,8 @@ TEST_F(BundleControllerTest, PublishesTheFiftyEightParametersWithTheirTableFacts
         EXPECT_EQ(toU16(info.title), widened(name));
         EXPECT_EQ(toU16(info.shortTitle), widened(shortName));
         EXPECT_EQ(info.stepCount, getParameterStepCount(id));
-        EXPECT_DOUBLE_EQ(info.defaultNormalizedValue, id < kEffectParameterCount ? factory[id] : getParameterDefault(id));
+        EXPECT_DOUBLE_EQ(info.defaultNormalizedValue,
+                         id < kEffectParameterCount ? factory[id] : getParameterDefault(id));
         const int32 expectedFlags = (flags & kParamHidden)     ? ParameterInfo::kIsHidden
                                     : (flags & kParamReadOnly) ? ParameterInfo::kIsReadOnly
                                                                : ParameterInfo::kCanAutomate;
@@ -226,7 +227,8 @@ TEST_F(BundleControllerTest, RenderingThroughAFactoryPresetEqualsSettingItsValue
     start(*byHand);
     for (int32_t id = 0; id < kEffectParameterCount; ++id) {
         const bool inPreset = (getParameterFlags(id) & kParamInPreset) != 0;
-        byHand->inputChanges().add(static_cast<ParamID>(id), inPreset ? double(program.values[id]) : getParameterDefault(id));
+        byHand->inputChanges().add(static_cast<ParamID>(id),
+                                   inPreset ? double(program.values[id]) : getParameterDefault(id));
     }
     const auto oneByOne = render(*byHand);
 

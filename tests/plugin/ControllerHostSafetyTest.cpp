@@ -50,7 +50,8 @@ protected:
         {
             const auto* from = static_cast<const uint8_t*>(buffer);
             bytes.insert(bytes.end(), from, from + numBytes);
-            if (written) *written = numBytes;
+            if (written)
+                *written = numBytes;
             return kResultOk;
         }
     };
@@ -80,10 +81,16 @@ TEST_F(ControllerHostSafetyTest, HostOnlyParameterTextsStayWithinTheHostsString)
         double value;
         const char16_t* text;
     } cases[] = {
-        {kProcessingHeartbeat, 0.5, u"0.5000"}, {kProcessingHeartbeat, 1e300, u"1.0000"},
-        {kProcessingHeartbeat, -1e300, u"0.0000"}, {kProcessingHeartbeat, kNaN, u"0.0000"},
-        {kProcessingHeartbeat, kInf, u"1.0000"}, {kProcessingHeartbeat, 0.123456, u"0.1235"},
-        {kHostBypass, 1.0, u"On"}, {kHostBypass, 0.0, u"Off"}, {kHostBypass, 1e300, u"On"}, {kHostBypass, kNaN, u"Off"},
+        {kProcessingHeartbeat, 0.5, u"0.5000"},
+        {kProcessingHeartbeat, 1e300, u"1.0000"},
+        {kProcessingHeartbeat, -1e300, u"0.0000"},
+        {kProcessingHeartbeat, kNaN, u"0.0000"},
+        {kProcessingHeartbeat, kInf, u"1.0000"},
+        {kProcessingHeartbeat, 0.123456, u"0.1235"},
+        {kHostBypass, 1.0, u"On"},
+        {kHostBypass, 0.0, u"Off"},
+        {kHostBypass, 1e300, u"On"},
+        {kHostBypass, kNaN, u"Off"},
     };
     for (const auto& c : cases) {
         // The host's 128 units sit between guards that must stay untouched.
@@ -95,7 +102,8 @@ TEST_F(ControllerHostSafetyTest, HostOnlyParameterTextsStayWithinTheHostsString)
         std::fill(std::begin(host.guard), std::end(host.guard), u'#');
         ASSERT_EQ(controller->getParamStringByValue(static_cast<Vst::ParamID>(c.id), c.value, host.string), kResultOk);
         EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(host.string)), c.text) << c.id << " at " << c.value;
-        for (Vst::TChar unit : host.guard) ASSERT_EQ(unit, u'#');
+        for (Vst::TChar unit : host.guard)
+            ASSERT_EQ(unit, u'#');
     }
     EXPECT_EQ(controller->getParamStringByValue(kHostBypass, 0.5, nullptr), kInvalidArgument);
     // Every other parameter too, at values no host should send.
@@ -109,7 +117,8 @@ TEST_F(ControllerHostSafetyTest, HostOnlyParameterTextsStayWithinTheHostsString)
             } host;
             std::fill(std::begin(host.guard), std::end(host.guard), u'#');
             controller->getParamStringByValue(info.id, value, host.string);
-            for (Vst::TChar unit : host.guard) ASSERT_EQ(unit, u'#') << info.id << " at " << value;
+            for (Vst::TChar unit : host.guard)
+                ASSERT_EQ(unit, u'#') << info.id << " at " << value;
         }
     }
 }
@@ -121,9 +130,10 @@ TEST_F(ControllerHostSafetyTest, TypedValuesOutsideTheRangeOrNotTextAreRefused)
         bool accepted;
         double value;
     } cases[] = {
-        {u"0.25", true, 0.25}, {u" 1", true, 1.0}, {u"0", true, 0.0}, {u"0.5 %", true, 0.5},
-        {u"nan", false, 0}, {u"-1", false, 0}, {u"5", false, 0}, {u"inf", false, 0}, {u"1e400", false, 0},
-        {u"", false, 0}, {u"abc", false, 0}, {u"\xD800", false, 0}, {u"0.5\xDC00", false, 0}, {u"\x0661", false, 0},
+        {u"0.25", true, 0.25},    {u" 1", true, 1.0},    {u"0", true, 0.0},  {u"0.5 %", true, 0.5},
+        {u"nan", false, 0},       {u"-1", false, 0},     {u"5", false, 0},   {u"inf", false, 0},
+        {u"1e400", false, 0},     {u"", false, 0},       {u"abc", false, 0}, {u"\xD800", false, 0},
+        {u"0.5\xDC00", false, 0}, {u"\x0661", false, 0},
     };
     for (const int32_t id : {kHostBypass, kProcessingHeartbeat}) {
         for (const auto& c : cases) {
@@ -207,7 +217,8 @@ TEST(ControllerThreadsTest, ControllersMadeOnSeveralThreadsShareThePresetTreesSa
                 controller->release();
             }
         });
-    for (std::thread& thread : threads) thread.join();
+    for (std::thread& thread : threads)
+        thread.join();
     EXPECT_FALSE(gPresetTreesBuilt) << "the last controller freed the trees";
 }
 

@@ -32,17 +32,21 @@ void releaseControllerAtExit()
 void releasePluginFromAnExitHandler()
 {
     char home[] = "/tmp/vt-exit-home-XXXXXX";
-    if (::mkdtemp(home) == nullptr) std::_Exit(3);
+    if (::mkdtemp(home) == nullptr)
+        std::_Exit(3);
     ::setenv("HOME", home, 1);
     ::setenv("XDG_CONFIG_HOME", home, 1);
     std::atexit(releaseControllerAtExit);
     std::string error;
     auto module = PluginModule::load(VT_BUNDLE_BINARY, error);
-    if (!module) std::_Exit(4);
+    if (!module)
+        std::_Exit(4);
     auto processor = ProcessorHost::create(*module, error);
-    if (!processor || processor->initialize() != kResultOk) std::_Exit(5);
+    if (!processor || processor->initialize() != kResultOk)
+        std::_Exit(5);
     auto controller = ControllerHost::create(*module, processor->component(), error);
-    if (!controller || controller->initialize() != kResultOk) std::_Exit(6);
+    if (!controller || controller->initialize() != kResultOk)
+        std::_Exit(6);
     gModule = module.release();
     gProcessor = processor.release();
     gController = new std::unique_ptr<ControllerHost>(std::move(controller));

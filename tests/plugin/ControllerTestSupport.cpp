@@ -44,15 +44,14 @@ void appendLe64Double(std::vector<uint8_t>& bytes, double value)
     putLe64Double(bytes, bytes.size() - 8, value);
 }
 
-std::vector<uint8_t> stateHeader(uint32_t parameterCount, int32_t recordCount, int32_t hostBypass,
-                                 int32_t zoomPercent)
+std::vector<uint8_t> stateHeader(uint32_t parameterCount, int32_t recordCount, int32_t hostBypass, int32_t zoomPercent)
 {
     std::vector<uint8_t> bytes = {0x00, 0x00, 0x00, 0x02, 'd', '7', 'w', 'K', 'd', '7', 'w', 'K', 0x38};
     appendLe32(bytes, 0x03000000);
     appendLe32(bytes, parameterCount);
     appendLe32(bytes, static_cast<uint32_t>(recordCount));
-    appendLe32(bytes, 0);  // selected program
-    appendLe32(bytes, 0);  // data size: grows with each record appended
+    appendLe32(bytes, 0); // selected program
+    appendLe32(bytes, 0); // data size: grows with each record appended
     appendLe32(bytes, 13);
     appendLe32(bytes, static_cast<uint32_t>(hostBypass));
     appendLe32(bytes, static_cast<uint32_t>(zoomPercent));
@@ -114,8 +113,8 @@ Steinberg::tresult PLUGIN_API RecordingHandler::endEdit(Steinberg::Vst::ParamID 
 
 Steinberg::tresult PLUGIN_API RecordingHandler::queryInterface(const Steinberg::TUID iid, void** obj)
 {
-    if (Steinberg::FUnknownPrivate::iidEqual(iid, Steinberg::Vst::IComponentHandler::iid)
-        || Steinberg::FUnknownPrivate::iidEqual(iid, Steinberg::FUnknown::iid)) {
+    if (Steinberg::FUnknownPrivate::iidEqual(iid, Steinberg::Vst::IComponentHandler::iid) ||
+        Steinberg::FUnknownPrivate::iidEqual(iid, Steinberg::FUnknown::iid)) {
         *obj = this;
         return Steinberg::kResultOk;
     }

@@ -25,8 +25,7 @@ void appendLe64Double(std::vector<uint8_t>& bytes, double value);
 void putLe64Double(std::vector<uint8_t>& bytes, std::size_t offset, double value);
 // Prefix (00 00 00 02 "d7wK") and a bank chunk header of kind 0x38 with the given counts; records
 // are appended by the caller with the two functions below, which keep the header's data size.
-std::vector<uint8_t> stateHeader(uint32_t parameterCount, int32_t recordCount, int32_t hostBypass,
-                                 int32_t zoomPercent);
+std::vector<uint8_t> stateHeader(uint32_t parameterCount, int32_t recordCount, int32_t hostBypass, int32_t zoomPercent);
 void appendNameRecord(std::vector<uint8_t>& bytes, uint32_t program, const char* name);
 void appendValueRecord(std::vector<uint8_t>& bytes, uint32_t program, uint32_t parameter, float value);
 // A trailer with the marker and the given entries 1..10; the rest 0.

@@ -152,8 +152,8 @@ TEST_F(ControllerWrapperTest, DisplayTextsComeFromTheParameterTable)
         double value;
         const char16_t* text;
     } cases[] = {
-        {17, 0.0, u"1/64 Triplet"}, {1, 1.0, u"Full"},  {4, 0.5, u"0.0"},  {21, 0.5, u"5.0"},
-        {24, 0.5, u"6k0"},          {42, 0.5, u""},     {15, 2.0, u"9600"}, {39, 1.0, u"Brenmar"},
+        {17, 0.0, u"1/64 Triplet"}, {1, 1.0, u"Full"}, {4, 0.5, u"0.0"},   {21, 0.5, u"5.0"},
+        {24, 0.5, u"6k0"},          {42, 0.5, u""},    {15, 2.0, u"9600"}, {39, 1.0, u"Brenmar"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(text(c.id, c.value), c.text) << "id " << c.id;
@@ -177,7 +177,7 @@ TEST_F(ControllerWrapperTest, ProcessorStateLandsInTheParametersBetweenLoadMarks
     std::vector<double> values(38, -1.0);
     values[21] = 0.25;
     values[16] = 1.0;
-    values[3] = 7.0; // out of range: skipped
+    values[3] = 7.0;       // out of range: skipped
     values.push_back(1.0); // bypass
     const double before3 = value(3);
     handler.calls.clear();
@@ -299,7 +299,8 @@ TEST_F(ControllerWrapperTest, StatesThatCannotBeReadWholeAreRefused)
     auto oversized = fixedStream(saved, 2 << 20);
     EXPECT_EQ(controller->setState(&oversized), kResultFalse);
     EXPECT_EQ(oversized.reads, 0) << "nothing is allocated or read for an impossible size";
-    auto shortRead = fixedStream(std::vector<uint8_t>(saved.begin(), saved.begin() + 100), static_cast<int64>(saved.size()));
+    auto shortRead =
+        fixedStream(std::vector<uint8_t>(saved.begin(), saved.begin() + 100), static_cast<int64>(saved.size()));
     EXPECT_EQ(controller->setState(&shortRead), kResultFalse);
     EXPECT_EQ(controller->setState(nullptr), kResultFalse);
 
@@ -310,7 +311,8 @@ TEST_F(ControllerWrapperTest, StatesThatCannotBeReadWholeAreRefused)
 TEST_F(ControllerWrapperTest, EditorViewComesFromTheInstalledFactory)
 {
     EXPECT_EQ(controller->createView("editor"), nullptr) << "no GUI installed";
-    Kelvorn::setEditorViewFactory([](Kelvorn::QelVST3ControllerWrapper* owner) -> IPlugView* { return new EditorStub(owner); });
+    Kelvorn::setEditorViewFactory(
+        [](Kelvorn::QelVST3ControllerWrapper* owner) -> IPlugView* { return new EditorStub(owner); });
     IPlugView* view = controller->createView("editor");
     EXPECT_NE(view, nullptr);
     EXPECT_EQ(controller->createView("other"), nullptr);

@@ -12,7 +12,8 @@
 
 class EffectWrapperFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         effect = new FakeEffect(log);
         wrapper = new Kelvorn::QelVST3EffectWrapper(effect);
         std::string error;
@@ -22,7 +23,8 @@ protected:
     }
     // Sets up at 48 kHz and starts; all: every bus active, not only the main ones.
     void start(Steinberg::int32 maxBlock = 64, Steinberg::int32 sampleSize = Steinberg::Vst::kSample32,
-               Steinberg::int32 bufferFrames = 0, bool all = false) {
+               Steinberg::int32 bufferFrames = 0, bool all = false)
+    {
         ASSERT_EQ(host->setup(48000.0, maxBlock, sampleSize), Steinberg::kResultOk);
         host->prepareBuses(all, bufferFrames);
         ASSERT_EQ(host->start(), Steinberg::kResultOk);

@@ -26,7 +26,7 @@ class FakeEffect : public QelBaseAudioProcessor {
 public:
     explicit FakeEffect(FakeEffectLog& log) : log(log) {}
 
-    std::map<int, double> outputs;  // what getOutputParameter reports
+    std::map<int, double> outputs; // what getOutputParameter reports
 
     void process32(float** in, float** out, int32_t n) override { run(in, out, n, false); }
     void process64(double** in, double** out, int32_t n) override { run(in, out, n, false); }
@@ -39,27 +39,34 @@ public:
     bool canProcess32() override { return true; }
     bool canProcess64() override { return true; }
     void setParameter(int32_t id, double value) override { log.parameters.emplace_back(id, value); }
-    bool getOutputParameter(int32_t id, double* value) override {
+    bool getOutputParameter(int32_t id, double* value) override
+    {
         auto it = outputs.find(id);
-        if (it == outputs.end()) return false;
+        if (it == outputs.end())
+            return false;
         *value = it->second;
         return true;
     }
 
 private:
-    template <typename S>
-    void run(S** in, S** out, int32_t n, bool bypassed) {
+    template <typename S> void run(S** in, S** out, int32_t n, bool bypassed)
+    {
         ++log.processCalls;
-        if (bypassed) ++log.bypassedCalls;
-        if (sizeof(S) == 8) ++log.process64Calls;
-        for (int i = 0; i < 4; ++i) log.inputs[i] = in[i];
-        for (int i = 0; i < 2; ++i) log.outputs[i] = out[i];
+        if (bypassed)
+            ++log.bypassedCalls;
+        if (sizeof(S) == 8)
+            ++log.process64Calls;
+        for (int i = 0; i < 4; ++i)
+            log.inputs[i] = in[i];
+        for (int i = 0; i < 2; ++i)
+            log.outputs[i] = out[i];
         log.lastSamples = n;
         S* right = in[1] ? in[1] : in[0];
         for (int32_t i = 0; i < n; ++i) {
             // Writes left before it reads the left input for the right output.
             out[0][i] = S(2) * right[i];
-            if (out[1]) out[1][i] = S(2) * in[0][i];
+            if (out[1])
+                out[1][i] = S(2) * in[0][i];
         }
     }
     FakeEffectLog& log;

@@ -23,8 +23,10 @@ protected:
     // One stereo output bus of kFrames, filled with a mark the host left there.
     void prepareOutput(int32 sampleSize)
     {
-        for (auto& channel : out32) channel.assign(kFrames, 0.75f);
-        for (auto& channel : out64) channel.assign(kFrames, 0.75);
+        for (auto& channel : out32)
+            channel.assign(kFrames, 0.75f);
+        for (auto& channel : out64)
+            channel.assign(kFrames, 0.75);
         pointers32[0] = out32[0].data();
         pointers32[1] = out32[1].data();
         pointers64[0] = out64[0].data();
@@ -46,7 +48,8 @@ protected:
         for (int c = 0; c < 2; ++c)
             for (int32 i = 0; i < kFrames; ++i) {
                 const double sample = data.symbolicSampleSize == kSample64 ? out64[c][i] : double(out32[c][i]);
-                if (sample != mark) return false;
+                if (sample != mark)
+                    return false;
             }
         return true;
     }
@@ -102,10 +105,11 @@ TEST_F(ProcessorHostSafetyTest, StateValuesAreClampedWhenReadAndNaNCountsAsNever
     const struct {
         double stored;
         double kept; // what getState writes back; -1 is "never received"
-    } cases[] = {{kNaN, -1.0}, {-1.0, -1.0}, {kInf, 1.0}, {-kInf, 0.0}, {5.0, 1.0},
-                 {-0.5, 0.0}, {1.5e300, 1.0}, {0.25, 0.25}, {0.0, 0.0}, {1.0, 1.0}};
+    } cases[] = {{kNaN, -1.0}, {-1.0, -1.0},   {kInf, 1.0},  {-kInf, 0.0}, {5.0, 1.0},
+                 {-0.5, 0.0},  {1.5e300, 1.0}, {0.25, 0.25}, {0.0, 0.0},   {1.0, 1.0}};
     std::vector<double> values;
-    for (const auto& c : cases) values.push_back(c.stored);
+    for (const auto& c : cases)
+        values.push_back(c.stored);
     values.resize(38, 0.5);
     values.push_back(0.0);
     ASSERT_EQ(host->setState(stateBytes(values)), kResultOk);

@@ -19,7 +19,8 @@ namespace {
 
 class EffectWrapperBusTest : public EffectWrapperFixture {
 protected:
-    std::vector<std::string> busNames(BusDirection dir) {
+    std::vector<std::string> busNames(BusDirection dir)
+    {
         std::vector<std::string> names;
         for (int32 i = 0; i < wrapper->getBusCount(kAudio, dir); ++i) {
             BusInfo info{};
@@ -39,7 +40,8 @@ protected:
 
 using Names = std::vector<std::string>;
 
-TEST_F(EffectWrapperBusTest, ArrangementRequestsGiveTheNamedLayoutsOrAreRefused) {
+TEST_F(EffectWrapperBusTest, ArrangementRequestsGiveTheNamedLayoutsOrAreRefused)
+{
     const SpeakerArrangement mono = SpeakerArr::kMono, stereo = SpeakerArr::kStereo, surround = SpeakerArr::k51;
     const Names initialIn{"AudioInput", "SideChainIn"}, initialOut{"AudioOutput"};
     const Names sixIn{"Main Input L", "Main Input R", "Auxiliary Input L", "Auxiliary Input R"};
@@ -75,7 +77,8 @@ TEST_F(EffectWrapperBusTest, ArrangementRequestsGiveTheNamedLayoutsOrAreRefused)
     }
 }
 
-TEST_F(EffectWrapperBusTest, InitialLayoutFeedsStereoMainAndMonoSideChain) {
+TEST_F(EffectWrapperBusTest, InitialLayoutFeedsStereoMainAndMonoSideChain)
+{
     start();
     host->process(8);
     EXPECT_EQ(log.inputs[0], in(0, 0));
@@ -90,7 +93,8 @@ TEST_F(EffectWrapperBusTest, InitialLayoutFeedsStereoMainAndMonoSideChain) {
     EXPECT_EQ(log.inputs[2], nullptr) << "an inactive side chain gives no buffers";
 }
 
-TEST_F(EffectWrapperBusTest, MonoMainInputLeavesMainRightNull) {
+TEST_F(EffectWrapperBusTest, MonoMainInputLeavesMainRightNull)
+{
     SpeakerArrangement ins[] = {SpeakerArr::kMono, SpeakerArr::kStereo}, outs[] = {SpeakerArr::kMono};
     ASSERT_EQ(wrapper->setBusArrangements(ins, 2, outs, 1), kResultOk);
     start(64, kSample32, 0, true);
@@ -102,7 +106,8 @@ TEST_F(EffectWrapperBusTest, MonoMainInputLeavesMainRightNull) {
     EXPECT_EQ(log.outputs[1], nullptr);
 }
 
-TEST_F(EffectWrapperBusTest, DualMonoSideChainFollowsAuxiliaryBusTwo) {
+TEST_F(EffectWrapperBusTest, DualMonoSideChainFollowsAuxiliaryBusTwo)
+{
     SpeakerArrangement ins[] = {SpeakerArr::kStereo}, outs[] = {SpeakerArr::kStereo};
     ASSERT_EQ(wrapper->setBusArrangements(ins, 1, outs, 1), kResultOk);
     start();
@@ -128,24 +133,28 @@ TEST_F(EffectWrapperBusTest, DualMonoSideChainFollowsAuxiliaryBusTwo) {
     EXPECT_EQ(log.inputs[1], in(1, 0));
 }
 
-TEST_F(EffectWrapperBusTest, MissingMainInputOrOutputGivesSilenceWithoutTheEffect) {
+TEST_F(EffectWrapperBusTest, MissingMainInputOrOutputGivesSilenceWithoutTheEffect)
+{
     start();
     for (auto [dir, bus] : {std::pair{kInput, 0}, std::pair{kOutput, 0}}) {
         host->setNullBuffers(kInput, 0, false);
         host->setNullBuffers(kOutput, 0, false);
         host->setNullBuffers(dir, bus, true);
         for (int32 c = 0; c < 2; ++c)
-            if (float* o = host->buffer32(kOutput, 0, c)) std::fill(o, o + 8, 1.0f);
+            if (float* o = host->buffer32(kOutput, 0, c))
+                std::fill(o, o + 8, 1.0f);
         log.processCalls = 0;
         EXPECT_EQ(host->process(8), kResultOk);
         EXPECT_EQ(log.processCalls, 0);
         if (dir == kInput) {
-            for (int32 c = 0; c < 2; ++c) EXPECT_EQ(host->buffer32(kOutput, 0, c)[3], 0.0f);
+            for (int32 c = 0; c < 2; ++c)
+                EXPECT_EQ(host->buffer32(kOutput, 0, c)[3], 0.0f);
         }
     }
 }
 
-TEST_F(EffectWrapperBusTest, ZeroAndNegativeSampleCountsDoNotRunTheEffect) {
+TEST_F(EffectWrapperBusTest, ZeroAndNegativeSampleCountsDoNotRunTheEffect)
+{
     start();
     EXPECT_EQ(host->process(0), kResultOk);
     EXPECT_EQ(host->process(-5), kResultOk);
@@ -154,12 +163,14 @@ TEST_F(EffectWrapperBusTest, ZeroAndNegativeSampleCountsDoNotRunTheEffect) {
 
 // Output = 2 x the other input channel; in-place buffers must give what separate buffers give,
 // also for blocks longer than the set-up's maximum.
-template <typename Sample>
-std::vector<Sample> runSwap(ProcessorHost& host, bool inPlace, int32 frames) {
+template <typename Sample> std::vector<Sample> runSwap(ProcessorHost& host, bool inPlace, int32 frames)
+{
     host.setInPlace(inPlace);
     auto buffer = [&](BusDirection dir, int32 channel) -> Sample* {
-        if constexpr (sizeof(Sample) == 8) return host.buffer64(dir, 0, channel);
-        else return host.buffer32(dir, 0, channel);
+        if constexpr (sizeof(Sample) == 8)
+            return host.buffer64(dir, 0, channel);
+        else
+            return host.buffer32(dir, 0, channel);
     };
     for (int32 i = 0; i < frames; ++i) {
         buffer(kInput, 0)[i] = Sample(i + 1);
@@ -171,7 +182,8 @@ std::vector<Sample> runSwap(ProcessorHost& host, bool inPlace, int32 frames) {
     return result;
 }
 
-TEST_F(EffectWrapperBusTest, InPlaceBuffersGiveTheSameResult32) {
+TEST_F(EffectWrapperBusTest, InPlaceBuffersGiveTheSameResult32)
+{
     start(64, kSample32, 300);
     for (int32 frames : {1, 64, 300}) {
         const auto separate = runSwap<float>(*host, false, frames);
@@ -180,7 +192,8 @@ TEST_F(EffectWrapperBusTest, InPlaceBuffersGiveTheSameResult32) {
     }
 }
 
-TEST_F(EffectWrapperBusTest, InPlaceBuffersGiveTheSameResult64) {
+TEST_F(EffectWrapperBusTest, InPlaceBuffersGiveTheSameResult64)
+{
     start(64, kSample64, 300);
     for (int32 frames : {1, 64, 300}) {
         const auto separate = runSwap<double>(*host, false, frames);
@@ -189,19 +202,20 @@ TEST_F(EffectWrapperBusTest, InPlaceBuffersGiveTheSameResult64) {
     EXPECT_GT(log.process64Calls, 0);
 }
 
-TEST_F(EffectWrapperBusTest, ProcessAllocatesNothing) {
+TEST_F(EffectWrapperBusTest, ProcessAllocatesNothing)
+{
     effect->outputs = {{42, 0.5}, {53, 1.0}};
     start(128, kSample64);
     host->setInPlace(true);
-    host->process(128);  // the host sizes its own lists on the first block
+    host->process(128); // the host sizes its own lists on the first block
     host->setState(stateBytes(std::vector<double>(39, 0.5)));
     host->inputChanges().add(15, 0.3);
     host->inputChanges().add(115, 1.0);
-    log.parameters.reserve(256);  // the stand-in's own log must not count
+    log.parameters.reserve(256); // the stand-in's own log must not count
     const long before = allocationCount();
     host->process(128);
     host->process(128);
     EXPECT_EQ(allocationCount(), before);
 }
 
-}  // namespace
+} // namespace

@@ -23,7 +23,8 @@ protected:
     std::vector<double> savedState() { return stateValues(host->getState()); }
 };
 
-TEST_F(EffectWrapperTest, FreshStateHoldsNeverReceivedMarksAndPassesOnlyBypass) {
+TEST_F(EffectWrapperTest, FreshStateHoldsNeverReceivedMarksAndPassesOnlyBypass)
+{
     start();
     const std::vector<std::uint8_t> bytes = host->getState();
     ASSERT_EQ(bytes.size(), 312u);
@@ -37,10 +38,12 @@ TEST_F(EffectWrapperTest, FreshStateHoldsNeverReceivedMarksAndPassesOnlyBypass) 
     EXPECT_EQ(log.parameters, (std::vector<std::pair<int, double>>{{115, 0.0}}));
 }
 
-TEST_F(EffectWrapperTest, StateReachesEffectAtNextProcessWithBypassRounded) {
+TEST_F(EffectWrapperTest, StateReachesEffectAtNextProcessWithBypassRounded)
+{
     start();
     std::vector<double> values;
-    for (int id = 0; id < 38; ++id) values.push_back(id / 37.0);
+    for (int id = 0; id < 38; ++id)
+        values.push_back(id / 37.0);
     values.push_back(0.6);
     ASSERT_EQ(host->setState(stateBytes(values)), kResultOk);
     EXPECT_EQ(savedState().back(), 1.0) << "getState sees the new state at once";
@@ -48,21 +51,23 @@ TEST_F(EffectWrapperTest, StateReachesEffectAtNextProcessWithBypassRounded) {
 
     host->process(16);
     ASSERT_EQ(log.parameters.size(), 39u);
-    for (int id = 0; id < 38; ++id) EXPECT_EQ(log.parameters[static_cast<std::size_t>(id)], std::make_pair(id, id / 37.0));
+    for (int id = 0; id < 38; ++id)
+        EXPECT_EQ(log.parameters[static_cast<std::size_t>(id)], std::make_pair(id, id / 37.0));
     EXPECT_EQ(log.parameters.back(), std::make_pair(115, 0.6));
     EXPECT_EQ(log.bypassedCalls, 1);
     host->process(16);
     EXPECT_EQ(log.parameters.size(), 39u) << "a state is applied once";
 }
 
-TEST_F(EffectWrapperTest, BypassFromQueueOrStateIsClampedThenRounded) {
+TEST_F(EffectWrapperTest, BypassFromQueueOrStateIsClampedThenRounded)
+{
     start();
     struct Case {
         double value;
         bool bypassed;
         double passed;
     };
-    const Case cases[] = {{0.4, false, 0.4}, {0.5, true, 0.5},  {kNaN, false, 0.0},
+    const Case cases[] = {{0.4, false, 0.4},  {0.5, true, 0.5}, {kNaN, false, 0.0},
                           {-3.0, false, 0.0}, {7.0, true, 1.0}, {kInf, true, 1.0}};
     for (const Case& c : cases) {
         for (bool fromState : {false, true}) {
@@ -85,7 +90,8 @@ TEST_F(EffectWrapperTest, BypassFromQueueOrStateIsClampedThenRounded) {
     }
 }
 
-TEST_F(EffectWrapperTest, ShortOrEmptyStateChangesNothing) {
+TEST_F(EffectWrapperTest, ShortOrEmptyStateChangesNothing)
+{
     start();
     ASSERT_EQ(host->setState(stateBytes(std::vector<double>(39, 0.25))), kResultOk);
     host->process(8);
@@ -108,34 +114,38 @@ TEST_F(EffectWrapperTest, ShortOrEmptyStateChangesNothing) {
     EXPECT_EQ(savedState().front(), 0.75);
 }
 
-TEST_F(EffectWrapperTest, StateToAStreamThatRunsFullFails) {
+TEST_F(EffectWrapperTest, StateToAStreamThatRunsFullFails)
+{
     Kelvorn::Host::ByteStream full;
     full.setWriteLimit(100);
     EXPECT_EQ(wrapper->getState(&full), kResultFalse);
     EXPECT_EQ(wrapper->getState(nullptr), kResultFalse);
 }
 
-TEST_F(EffectWrapperTest, ChangesWithoutAudioBusesReachEffectAndCache) {
+TEST_F(EffectWrapperTest, ChangesWithoutAudioBusesReachEffectAndCache)
+{
     start();
     auto& changes = host->inputChanges();
     changes.add(15, 0.3);
-    changes.add(15, 0.4);  // only the last point of a queue counts
+    changes.add(15, 0.4); // only the last point of a queue counts
     changes.add(38, 0.5);
     changes.add(150, 0.6);
     changes.add(3, 0.7);
-    changes.queueAt(3)->setFailing(true);  // an unreadable queue is skipped
+    changes.queueAt(3)->setFailing(true); // an unreadable queue is skipped
     int32 index = 0;
-    changes.addParameterData(4, index);  // a queue without points too
+    changes.addParameterData(4, index); // a queue without points too
     host->flushParameters();
 
     EXPECT_EQ(log.parameters, (std::vector<std::pair<int, double>>{{15, 0.4}, {38, 0.5}, {150, 0.6}}));
     EXPECT_EQ(log.processCalls, 0);
     EXPECT_EQ(host->outputChanges().getParameterCount(), 0) << "no outputs and no heartbeat without buses";
     const std::vector<double> state = savedState();
-    for (int id = 0; id < 38; ++id) EXPECT_EQ(state[static_cast<std::size_t>(id)], id == 15 ? 0.4 : -1.0) << id;
+    for (int id = 0; id < 38; ++id)
+        EXPECT_EQ(state[static_cast<std::size_t>(id)], id == 15 ? 0.4 : -1.0) << id;
 }
 
-TEST_F(EffectWrapperTest, HeartbeatRisesPerBlockAndWrapsAtBlock1000) {
+TEST_F(EffectWrapperTest, HeartbeatRisesPerBlockAndWrapsAtBlock1000)
+{
     start();
     double expected = 0.0;
     for (int block = 1; block <= 1001; ++block) {
@@ -143,7 +153,8 @@ TEST_F(EffectWrapperTest, HeartbeatRisesPerBlockAndWrapsAtBlock1000) {
         ParamValue beat = -1.0;
         ASSERT_TRUE(host->outputChanges().lastValue(159, beat)) << block;
         expected += 0.001;
-        if (expected > 1.0) expected = 0.0;
+        if (expected > 1.0)
+            expected = 0.0;
         ASSERT_EQ(beat, expected) << block;
         if (block == 999) {
             EXPECT_NEAR(beat, 0.999, 1e-12);
@@ -154,7 +165,8 @@ TEST_F(EffectWrapperTest, HeartbeatRisesPerBlockAndWrapsAtBlock1000) {
     }
 }
 
-TEST_F(EffectWrapperTest, OutputValuesAreForcedIntoUnitRange) {
+TEST_F(EffectWrapperTest, OutputValuesAreForcedIntoUnitRange)
+{
     effect->outputs = {{42, kNaN}, {43, -1.0}, {44, 2.0}, {45, kInf}, {46, 0.3}, {114, -kInf}, {120, 0.5}};
     start();
     host->process(8);
@@ -166,19 +178,21 @@ TEST_F(EffectWrapperTest, OutputValuesAreForcedIntoUnitRange) {
     }
     ParamValue unused = 0.0;
     EXPECT_FALSE(host->outputChanges().lastValue(120, unused)) << "only ids 0..114 are asked";
-    EXPECT_EQ(host->outputChanges().getParameterCount(), 7);  // six outputs and the heartbeat
+    EXPECT_EQ(host->outputChanges().getParameterCount(), 7); // six outputs and the heartbeat
 }
 
-TEST_F(EffectWrapperTest, ProcessContextRequirementsCoverTheTimeInfo) {
+TEST_F(EffectWrapperTest, ProcessContextRequirementsCoverTheTimeInfo)
+{
     using R = IProcessContextRequirements;
     const uint32 flags = wrapper->getProcessContextRequirements();
-    for (uint32 needed : {R::kNeedTempo, R::kNeedProjectTimeMusic, R::kNeedBarPositionMusic, R::kNeedCycleMusic,
-                          R::kNeedTimeSignature, R::kNeedSystemTime, R::kNeedContinousTimeSamples,
-                          R::kNeedTransportState})
+    for (uint32 needed :
+         {R::kNeedTempo, R::kNeedProjectTimeMusic, R::kNeedBarPositionMusic, R::kNeedCycleMusic, R::kNeedTimeSignature,
+          R::kNeedSystemTime, R::kNeedContinousTimeSamples, R::kNeedTransportState})
         EXPECT_TRUE(flags & needed) << needed;
 }
 
-TEST_F(EffectWrapperTest, SecondInitializeIsRefusedAndAddsNoBuses) {
+TEST_F(EffectWrapperTest, SecondInitializeIsRefusedAndAddsNoBuses)
+{
     EXPECT_EQ(host->initialize(), kResultFalse);
     EXPECT_EQ(wrapper->getBusCount(kAudio, kInput), 2);
     EXPECT_EQ(wrapper->getBusCount(kAudio, kOutput), 1);
@@ -186,12 +200,13 @@ TEST_F(EffectWrapperTest, SecondInitializeIsRefusedAndAddsNoBuses) {
     EXPECT_EQ(host->initialize(), kResultOk) << "after terminate the component can start again";
 }
 
-TEST_F(EffectWrapperTest, SetUpAndActivationResetTheEffectAndKeepTheCache) {
+TEST_F(EffectWrapperTest, SetUpAndActivationResetTheEffectAndKeepTheCache)
+{
     host->inputChanges().add(2, 0.9);
     host->flushParameters();
     start();
     EXPECT_EQ(log.sampleRate, 48000.0);
-    EXPECT_EQ(log.resets, 2);  // set-up, then activation
+    EXPECT_EQ(log.resets, 2); // set-up, then activation
     EXPECT_EQ(savedState()[2], 0.9);
     EXPECT_EQ(wrapper->getTailSamples(), kInfiniteTail);
     EXPECT_EQ(wrapper->canProcessSampleSize(kSample64), kResultOk);
@@ -200,4 +215,4 @@ TEST_F(EffectWrapperTest, SetUpAndActivationResetTheEffectAndKeepTheCache) {
     EXPECT_EQ(wrapper->setupProcessing(odd), kResultFalse);
 }
 
-}  // namespace
+} // namespace

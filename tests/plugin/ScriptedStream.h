@@ -15,15 +15,19 @@ using namespace Steinberg;
 
 class ScriptedStream : public Steinberg::IBStream {
 public:
-    explicit ScriptedStream(std::vector<uint8_t> bytes, int64 position = 0) : bytes(std::move(bytes)), position(position) {}
+    explicit ScriptedStream(std::vector<uint8_t> bytes, int64 position = 0)
+        : bytes(std::move(bytes)), position(position)
+    {}
     tresult PLUGIN_API read(void* buffer, int32 numBytes, int32* numBytesRead) override
     {
         ++reads;
         const int64 available = static_cast<int64>(bytes.size()) - position;
         const int32 count = static_cast<int32>(std::max<int64>(0, std::min<int64>(numBytes, available)));
-        if (count > 0) std::memcpy(buffer, bytes.data() + position, static_cast<std::size_t>(count));
+        if (count > 0)
+            std::memcpy(buffer, bytes.data() + position, static_cast<std::size_t>(count));
         position += count;
-        if (numBytesRead) *numBytesRead = count;
+        if (numBytesRead)
+            *numBytesRead = count;
         return kResultOk;
     }
     tresult PLUGIN_API write(void*, int32, int32*) override { return kResultFalse; }
@@ -31,14 +35,16 @@ public:
     {
         if (mode == kIBSeekEnd) {
             if (endReport) {
-                if (result) *result = *endReport;
+                if (result)
+                    *result = *endReport;
                 return kResultOk;
             }
             position = static_cast<int64>(bytes.size()) + pos;
         } else {
             position = mode == kIBSeekCur ? position + pos : pos + seekSetSkew;
         }
-        if (result) *result = position;
+        if (result)
+            *result = position;
         return kResultOk;
     }
     tresult PLUGIN_API tell(int64* pos) override

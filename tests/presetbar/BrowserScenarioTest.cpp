@@ -3,16 +3,16 @@
 #include "tests/presetbar/StripFixture.h"
 
 #include "parameters/ParameterId.h"
-#include "presets/ChunkWriter.h"
-#include "presets/FactoryBank.h"
-#include "presets/QelPresetTree.h"
 #include "presetbar/PresetBarNameControl.h"
-#include "presetbar/QelDesignerLogo.h"
 #include "presetbar/PresetBarPresetMenu.h"
 #include "presetbar/QelCategoryColumn.h"
+#include "presetbar/QelDesignerLogo.h"
 #include "presetbar/QelPresetColumns.h"
 #include "presetbar/QelPresetMenuBottomTextInfo.h"
 #include "presetbar/QelPresetMenuGroupSwitch.h"
+#include "presets/ChunkWriter.h"
+#include "presets/FactoryBank.h"
+#include "presets/QelPresetTree.h"
 
 #include <algorithm>
 #include <cstring>
@@ -40,7 +40,8 @@ void writePreset(const fs::path& path, const char* name)
     for (float& value : program.values)
         value = 0.25f;
     const std::vector<uint8_t> chunk = makePresetChunk(program, {});
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(chunk.data()), std::streamsize(chunk.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(chunk.data()), std::streamsize(chunk.size()));
 }
 
 class Browser : public StripScenario {

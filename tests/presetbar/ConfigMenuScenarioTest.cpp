@@ -3,12 +3,12 @@
 
 #include "parameters/ParameterId.h"
 #include "platform/os/UserMessage.h"
-#include "presets/GlobalSettings.h"
 #include "presetbar/PresetBarConfigMenu.h"
 #include "presetbar/PresetBarConfigMenuButton.h"
 #include "presetbar/QelConfigMenu2waySwitch.h"
 #include "presetbar/QelConfigMenuGroupSwitch.h"
 #include "presetbar/QelConfigMenuKickButton.h"
+#include "presets/GlobalSettings.h"
 
 #include "gui/toolkit/CQelViewContainerWrapper.h"
 #include "platform/guikit/ViewContainer.h"
@@ -27,7 +27,10 @@ constexpr double kConfigX = 1177, kConfigY = -38;
 
 struct RecordingSink final : Kelvorn::UserMessageSink {
     std::vector<std::pair<std::string, std::string>> messages;
-    void showMessage(const std::string& caption, const std::string& text) override { messages.emplace_back(caption, text); }
+    void showMessage(const std::string& caption, const std::string& text) override
+    {
+        messages.emplace_back(caption, text);
+    }
 };
 
 class ConfigMenu : public StripScenario {
@@ -71,7 +74,8 @@ TEST_F(ConfigMenu, TheNameClosesTheMenuAndOpensTheBrowser)
     click(245, -39);
     EXPECT_FALSE(window->configMenuOpen);
     EXPECT_TRUE(window->presetMenuOpen);
-    EXPECT_EQ(sentIds(), (std::vector<int32_t>{kConfigMenuOpened, kShowMainPage, kConfigMenuClosed, kPresetMenuOpened}));
+    EXPECT_EQ(sentIds(),
+              (std::vector<int32_t>{kConfigMenuOpened, kShowMainPage, kConfigMenuClosed, kPresetMenuOpened}));
 }
 
 TEST_F(ConfigMenu, HintsSwitchStoresTheFlagAndTellsTheWindow)
@@ -95,7 +99,8 @@ TEST_F(ConfigMenu, TheAboutPageShrinksTheMenuToItsTopRowAndBackWithoutClosing)
     // The About page, and the menu opened again on top of it.
     const std::vector<int32_t> ids = sentIds();
     ASSERT_GE(ids.size(), 2u);
-    EXPECT_EQ(std::vector<int32_t>(ids.end() - 2, ids.end()), (std::vector<int32_t>{kShowAboutPage, kConfigMenuOpened}));
+    EXPECT_EQ(std::vector<int32_t>(ids.end() - 2, ids.end()),
+              (std::vector<int32_t>{kShowAboutPage, kConfigMenuOpened}));
     EXPECT_TRUE(window->configMenuOpen);
     EXPECT_EQ(menu().page, 1);
     EXPECT_DOUBLE_EQ(containerHeight(), 29.0);

@@ -5,12 +5,12 @@
 #include "parameters/ParameterId.h"
 #include "platform/os/FileChooser.h"
 #include "plugin/QelVST3ControllerWrapper.h"
-#include "presets/QelPresetManager.h"
 #include "presetbar/PresetBarConfigMenu.h"
 #include "presetbar/PresetBarPresetMenu.h"
 #include "presetbar/QelConfigMenuGroupSwitch.h"
 #include "presetbar/QelPresetBarEditor.h"
 #include "presetbar/QelPresetColumns.h"
+#include "presets/QelPresetManager.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>

@@ -51,9 +51,9 @@ TEST(PresetBarDrawing, FitTextStaysInsideItsBufferForAnyWidth)
 
 TEST(PresetBarDrawing, CharacterWidthsFollowTheTable)
 {
-    const std::vector<std::pair<char, int>> widths = {{'\0', 0}, {'i', 3}, {' ', 4}, {'r', 5}, {'*', 6}, {'~', 7},
-                                                      {'0', 8},  {'a', 9}, {'A', 10}, {'w', 11}, {'M', 12},
-                                                      {'W', 14}, {'@', 15}, {char(200), 7}};
+    const std::vector<std::pair<char, int>> widths = {{'\0', 0}, {'i', 3},  {' ', 4},  {'r', 5},      {'*', 6},
+                                                      {'~', 7},  {'0', 8},  {'a', 9},  {'A', 10},     {'w', 11},
+                                                      {'M', 12}, {'W', 14}, {'@', 15}, {char(200), 7}};
     for (const auto& [c, width] : widths)
         EXPECT_EQ(getCharWidth(c), width) << int(c);
 }

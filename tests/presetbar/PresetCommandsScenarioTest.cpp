@@ -2,12 +2,12 @@
 #include "tests/presetbar/StripFixture.h"
 
 #include "parameters/ParameterId.h"
-#include "presets/FactoryBank.h"
-#include "presets/QelPresetTree.h"
-#include "presets/QelUserPresetFolder.h"
 #include "presetbar/ABCompPresetBarControl.h"
 #include "presetbar/ABCopyPresetBarControl.h"
 #include "presetbar/PresetBarNameControl.h"
+#include "presets/FactoryBank.h"
+#include "presets/QelPresetTree.h"
+#include "presets/QelUserPresetFolder.h"
 
 #include <cstring>
 #include <filesystem>
@@ -27,7 +27,10 @@ constexpr double kUndoX = 690, kRedoX = 722;
 constexpr double kSaveX = 396, kCopyX = 458, kPasteX = 520, kABX = 582, kABCopyX = 644;
 constexpr double kButtonY = -38;
 
-std::string nameShown(const StripWindow& window) { return window.nameControl->text; }
+std::string nameShown(const StripWindow& window)
+{
+    return window.nameControl->text;
+}
 
 // The values sent between the load's begin and end.
 std::vector<std::pair<int32_t, double>> loadedValues(const StripWindow& window)

@@ -25,7 +25,10 @@ public:
 };
 
 // Points in product-area coordinates: the strip lies at y -52 .. 0.
-inline double stripY(double y) { return y - 52.0; }
+inline double stripY(double y)
+{
+    return y - 52.0;
+}
 
 // The GUI globals a previous test may have changed, back at their load-time defaults; web links open nothing.
 struct DefaultGuiGlobals {

@@ -2,9 +2,9 @@
 #include "tests/presetbar/StripFixture.h"
 
 #include "parameters/ParameterId.h"
-#include "presets/GlobalSettings.h"
 #include "presetbar/PresetBarScaleCornerControl.h"
 #include "presetbar/PresetBarScaleOptionMenuHandler.h"
+#include "presets/GlobalSettings.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // Hand-made preset chunks for tests: any header, any records, either byte order.
 #pragma once
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -97,13 +97,16 @@ inline std::vector<uint8_t> swappedTwin(const std::vector<uint8_t>& chunk, std::
     };
     const bool legacy = std::memcmp(chunk.data() + start, kLegacyChunkMagic, 4) == 0;
     std::memcpy(out.data() + start, legacy ? kSwappedLegacyChunkMagic : kSwappedChunkMagic, 4);
-    for (std::size_t at = start + 5; at < start + kChunkHeaderSize; at += 4) reverseWord(at);
+    for (std::size_t at = start + 5; at < start + kChunkHeaderSize; at += 4)
+        reverseWord(at);
     for (std::size_t at = start + kChunkHeaderSize; at + kChunkRecordHeadSize <= out.size();) {
         const uint32_t type = wordAt(at), size = wordAt(at + 4);
-        for (int word = 0; word < 3; ++word) reverseWord(at + 4 * word);
+        for (int word = 0; word < 3; ++word)
+            reverseWord(at + 4 * word);
         at += kChunkRecordHeadSize;
         if (type != static_cast<uint32_t>(kNameRecord))
-            for (std::size_t word = 0; word + 4 <= size; word += 4) reverseWord(at + word);
+            for (std::size_t word = 0; word + 4 <= size; word += 4)
+                reverseWord(at + word);
         at += size;
     }
     return out;

@@ -1,9 +1,9 @@
 // Tests of the chunk readers: each reader's value policy, both byte orders, and hostile structure.
+#include "parameters/ParameterTable.h"
 #include "presets/BankChunkReader.h"
 #include "presets/ChunkWriter.h"
 #include "presets/PresetFileLoader.h"
 #include "presets/PresetRecordParsers.h"
-#include "parameters/ParameterTable.h"
 #include "tests/presets/ChunkBuilder.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,8 @@ QelPresetProgram startingProgram()
 {
     QelPresetProgram program{};
     setPresetProgramName(&program, "before");
-    for (float& v : program.values) v = 0.25f;
+    for (float& v : program.values)
+        v = 0.25f;
     return program;
 }
 
@@ -45,14 +46,16 @@ QelPresetProgram readAsClipboard(const std::vector<uint8_t>& bytes)
 
 TEST(ChunkReaders, FileReplacesBadValuesByDefaultsWhileClipboardRejectsTheChunk)
 {
-    struct Case { float value; float fileResult; bool clipboardRejects; float clipboardResult; };
+    struct Case {
+        float value;
+        float fileResult;
+        bool clipboardRejects;
+        float clipboardResult;
+    };
     const float defaultOf3 = static_cast<float>(getParameterDefault(3));
     const Case cases[] = {
-        {0.75f, 0.75f, false, 0.75f},
-        {1.5f, defaultOf3, true, 0},
-        {-0.1f, defaultOf3, true, 0},
-        {NAN, defaultOf3, false, 0.0f},
-        {INFINITY, defaultOf3, true, 0},
+        {0.75f, 0.75f, false, 0.75f},   {1.5f, defaultOf3, true, 0},     {-0.1f, defaultOf3, true, 0},
+        {NAN, defaultOf3, false, 0.0f}, {INFINITY, defaultOf3, true, 0},
     };
     for (const Case& c : cases) {
         const std::vector<uint8_t> chunk = ChunkBuilder().name("after").value(5, 0.9f).value(3, c.value).bytes();
@@ -77,7 +80,8 @@ TEST(ChunkReaders, BankClampsValuesResetsNamedSlotsAndGuardsTheHeader)
     bank.fill(startingProgram());
     QelPresetProgram defaults{};
     setPresetProgramName(&defaults, "Default");
-    for (float& v : defaults.values) v = 0.5f;
+    for (float& v : defaults.values)
+        v = 0.5f;
 
     ChunkBuilder builder(kChunkMagic, kBankChunk);
     builder.name("", 1).value(2, NAN, 1).value(3, 2.0f, 1).value(4, -1.0f, 1).value(40, 0.3f, 1);
@@ -121,7 +125,8 @@ TEST(ChunkReaders, SwappedTwinsReadToTheSameProgram)
 {
     QelPresetProgram program{};
     setPresetProgramName(&program, "Twin");
-    for (int32_t id = 0; id < kPresetParameterCount; ++id) program.values[id] = static_cast<float>(id) / 40.0f;
+    for (int32_t id = 0; id < kPresetParameterCount; ++id)
+        program.values[id] = static_cast<float>(id) / 40.0f;
     const std::vector<uint8_t> native = makePresetChunk(program, {0, 100});
     const std::vector<uint8_t> swapped = swappedTwin(native);
     ASSERT_EQ(std::memcmp(swapped.data(), "Kw7d", 4), 0);
@@ -154,22 +159,42 @@ TEST(ChunkReaders, IgnoreIdsAbove37UnknownTypesAndOtherKindsOnTheClipboard)
 // Broken structure never reads outside the bytes; records before the break still count.
 TEST(ChunkReaders, HostileStructureStaysInsideTheBytes)
 {
-    struct Case { const char* what; std::vector<uint8_t> bytes; float value0; const char* name; };
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        float value0;
+        const char* name;
+    };
     auto withHeader = [](ChunkBuilder builder, int32_t count, uint32_t dataSize) {
         builder.header().recordCount = count;
         builder.header().dataSize = dataSize;
         return builder.bytes(false);
     };
     std::vector<Case> cases;
-    cases.push_back({"negative size walks back", ChunkBuilder().value(0, 0.5f).record(1, 0xFFFFFFE0u, 0, {}).value(0, 0.75f).bytes(), 0.5f, "before"});
-    cases.push_back({"size past the end", ChunkBuilder().value(0, 0.5f).record(1, 0x7FFFFFF0u, 0, std::vector<uint8_t>(20)).bytes(), 0.5f, "before"});
+    cases.push_back({"negative size walks back",
+                     ChunkBuilder().value(0, 0.5f).record(1, 0xFFFFFFE0u, 0, {}).value(0, 0.75f).bytes(), 0.5f,
+                     "before"});
+    cases.push_back({"size past the end",
+                     ChunkBuilder().value(0, 0.5f).record(1, 0x7FFFFFF0u, 0, std::vector<uint8_t>(20)).bytes(), 0.5f,
+                     "before"});
     cases.push_back({"huge record count", withHeader(ChunkBuilder().value(0, 0.5f), 0x7FFFFFFF, 32), 0.5f, "before"});
-    cases.push_back({"dataSize beyond the bytes", withHeader(ChunkBuilder().value(0, 0.5f), 1, 0xFFFFFFFFu), 0.5f, "before"});
-    cases.push_back({"dataSize cuts the records", withHeader(ChunkBuilder().value(0, 0.5f).value(0, 0.75f), 2, 40), 0.5f, "before"});
+    cases.push_back(
+        {"dataSize beyond the bytes", withHeader(ChunkBuilder().value(0, 0.5f), 1, 0xFFFFFFFFu), 0.5f, "before"});
+    cases.push_back({"dataSize cuts the records", withHeader(ChunkBuilder().value(0, 0.5f).value(0, 0.75f), 2, 40),
+                     0.5f, "before"});
     cases.push_back({"short name record", ChunkBuilder().name("abc", 0, 8).value(0, 0.5f).bytes(), 0.25f, "before"});
-    cases.push_back({"short value record", ChunkBuilder().record(1, 12, 0, std::vector<uint8_t>(12)).value(0, 0.5f).bytes(), 0.25f, "before"});
-    cases.push_back({"unterminated name", ChunkBuilder().name(std::string(40, 'n'), 0, 24).value(0, 0.5f).bytes(), 0.5f, "nnnnnnnnnnnnnnnnnnnnnnn"});
-    cases.push_back({"truncated head", [] { auto b = ChunkBuilder().value(0, 0.5f).value(0, 0.75f).bytes(); b.resize(b.size() - 26); return b; }(), 0.5f, "before"});
+    cases.push_back({"short value record",
+                     ChunkBuilder().record(1, 12, 0, std::vector<uint8_t>(12)).value(0, 0.5f).bytes(), 0.25f,
+                     "before"});
+    cases.push_back({"unterminated name", ChunkBuilder().name(std::string(40, 'n'), 0, 24).value(0, 0.5f).bytes(), 0.5f,
+                     "nnnnnnnnnnnnnnnnnnnnnnn"});
+    cases.push_back({"truncated head",
+                     [] {
+                         auto b = ChunkBuilder().value(0, 0.5f).value(0, 0.75f).bytes();
+                         b.resize(b.size() - 26);
+                         return b;
+                     }(),
+                     0.5f, "before"});
 
     for (const Case& c : cases) {
         // Each case lies in an exactly sized heap block, so ASan reports any read past its end.
@@ -190,7 +215,8 @@ TEST(ChunkReaders, ShortOrUnknownFilesChangeNothing)
 {
     const std::vector<std::vector<uint8_t>> files = {
         {}, {'d', '7', 'w', 'K'}, {'x', '7', 'w', 'K', 0x22, 0, 0}, std::vector<uint8_t>(41, 0)};
-    for (const auto& bytes : files) EXPECT_TRUE(sameProgram(readAsFile(bytes), startingProgram())) << bytes.size();
+    for (const auto& bytes : files)
+        EXPECT_TRUE(sameProgram(readAsFile(bytes), startingProgram())) << bytes.size();
     ChunkBuilder negative;
     negative.value(0, 0.5f);
     negative.header().recordCount = -5;

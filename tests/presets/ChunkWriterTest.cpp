@@ -1,6 +1,6 @@
 // Tests of the chunk writers: golden bytes, sizes, and write-read-write giving the same bytes.
-#include "presets/BankChunkReader.h"
 #include "presets/ChunkWriter.h"
+#include "presets/BankChunkReader.h"
 #include "presets/FactoryBank.h"
 #include "presets/PresetFileLoader.h"
 
@@ -18,22 +18,24 @@ QelPresetProgram factoryProgram(int32_t index)
     char name[kPresetNameSize];
     getFactoryPreset(index, values, name, nullptr);
     setPresetProgramName(&program, name);
-    for (int32_t id = 0; id < kPresetParameterCount; ++id) program.values[id] = static_cast<float>(values[id]);
+    for (int32_t id = 0; id < kPresetParameterCount; ++id)
+        program.values[id] = static_cast<float>(values[id]);
     return program;
 }
 
 std::vector<uint8_t> slice(const std::vector<uint8_t>& bytes, std::size_t from, std::size_t count)
 {
-    return {bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.begin() + static_cast<std::ptrdiff_t>(from + count)};
+    return {bytes.begin() + static_cast<std::ptrdiff_t>(from),
+            bytes.begin() + static_cast<std::ptrdiff_t>(from + count)};
 }
 
 TEST(ChunkWriter, SingleChunkOfDefaultHasTheGoldenLayout)
 {
     const std::vector<uint8_t> chunk = makePresetChunk(factoryProgram(0), {0, 100});
     ASSERT_EQ(chunk.size(), 1425u);
-    const std::vector<uint8_t> header = {
-        'd', '7', 'w', 'K', 0x22, 0, 0, 0, 3, 0x26, 0, 0, 0, 0x27, 0, 0, 0, 0, 0, 0, 0, 0x68, 0x05, 0, 0,
-        0x0D, 0, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0};
+    const std::vector<uint8_t> header = {'d', '7', 'w', 'K', 0x22, 0,   0, 0,    3,    0x26, 0, 0,    0, 0x27,
+                                         0,   0,   0,   0,   0,    0,   0, 0x68, 0x05, 0,    0, 0x0D, 0, 0,
+                                         0,   0,   0,   0,   0,    100, 0, 0,    0,    0,    0, 0,    0};
     EXPECT_EQ(slice(chunk, 0, 41), header);
 
     std::vector<uint8_t> nameRecord(168, 0);
@@ -42,18 +44,18 @@ TEST(ChunkWriter, SingleChunkOfDefaultHasTheGoldenLayout)
     EXPECT_EQ(slice(chunk, 41, 168), nameRecord);
 
     // First value record: Process = 1.0; last: S.C.Monitor = 0.0.
-    const std::vector<uint8_t> first = {1, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                        0, 0, 0, 0, 0, 0, 0x80, 0x3f, 0, 0, 0, 0};
+    const std::vector<uint8_t> first = {1, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0,    0,    0, 0, 0, 0,
+                                        0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0x80, 0x3f, 0, 0, 0, 0};
     EXPECT_EQ(slice(chunk, 209, 32), first);
-    const std::vector<uint8_t> last = {1, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0, 37, 0, 0, 0, 0, 0, 0, 0,
-                                       0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const std::vector<uint8_t> last = {1, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0, 37, 0, 0, 0,
+                                       0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0};
     EXPECT_EQ(slice(chunk, 1425 - 32, 32), last);
 }
 
 TEST(ChunkWriter, BankAndStateSizesAndHeaders)
 {
-    std::array<QelPresetProgram, 5> bank{factoryProgram(2), factoryProgram(18), factoryProgram(42),
-                                         factoryProgram(3), factoryProgram(4)};
+    std::array<QelPresetProgram, 5> bank{factoryProgram(2), factoryProgram(18), factoryProgram(42), factoryProgram(3),
+                                         factoryProgram(4)};
     const std::vector<uint8_t> chunk = makeBankChunk(bank, {1, 250});
     ASSERT_EQ(chunk.size(), 4193u);
     QelChunkHeader header;
@@ -85,7 +87,8 @@ TEST(ChunkWriter, WriteReadWriteGivesTheSameBytes)
     EXPECT_EQ(makePresetChunk(read, {0, 125}), single);
 
     std::array<QelPresetProgram, kBankProgramCount> bank{};
-    for (int32_t slot = 0; slot < 3; ++slot) bank[slot] = factoryProgram(40 + slot);
+    for (int32_t slot = 0; slot < 3; ++slot)
+        bank[slot] = factoryProgram(40 + slot);
     const std::vector<uint8_t> written = makeBankChunk(bank, {1, 150});
     std::array<QelPresetProgram, kBankProgramCount> restored{};
     const QelBankChunkResult result = readBankChunkInto(written.data(), written.size(), restored, factoryProgram(0));

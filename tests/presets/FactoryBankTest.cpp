@@ -43,22 +43,37 @@ TEST(FactoryBank, CountsPerCategoryAndDesigner)
     }
     const int expectedCategories[] = {17, 21, 17, 2, 7, 3, 2, 6, 15, 23, 21};
     const int expectedDesigners[] = {11, 7, 13, 8, 9, 29, 11, 6, 6, 34};
-    for (int c = 0; c < kPresetCategoryCount; ++c) EXPECT_EQ(categories[c], expectedCategories[c]) << "category " << c;
-    for (int d = 0; d < kPresetDesignerCount; ++d) EXPECT_EQ(designers[d], expectedDesigners[d]) << "designer " << d;
+    for (int c = 0; c < kPresetCategoryCount; ++c)
+        EXPECT_EQ(categories[c], expectedCategories[c]) << "category " << c;
+    for (int d = 0; d < kPresetDesignerCount; ++d)
+        EXPECT_EQ(designers[d], expectedDesigners[d]) << "designer " << d;
 }
 
 TEST(FactoryBank, NamesAtTheEdgesOfTheTable)
 {
-    struct Case { int32_t index; const char* name; int32_t category; int32_t designer; };
+    struct Case {
+        int32_t index;
+        const char* name;
+        int32_t category;
+        int32_t designer;
+    };
     const Case cases[] = {
-        {0, "Default", kCategoryBasic, 9},           {1, "Default Legacy", kCategoryLegacy, 9},
-        {17, "16th slapback", kCategoryLegacy, 9},   {18, "50ms delay", kCategoryBasic, 5},
-        {20, "250ms delay", kCategoryBasic, 9},      {45, "Rotary", kCategoryVibrato, 9},
-        {46, "1-16 Filtered Dub", kCategoryClassic, 0}, {54, "EchoPercTripletRevTwist", kCategoryDirection, 0},
-        {52, "1-8T Filtered Dub rpter", kCategoryClassic, 0}, {93, "UpModTail", kCategoryFx, 4},
-        {94, "distorted vibrato agtr", kCategoryDirection, 5}, {108, "trembling reverb voc", kCategoryFx, 5},
-        {109, "backward 1-2", kCategoryDirection, 6}, {125, "Vocal 1:4 Tamed", kCategoryBasic, 7},
-        {126, "Angry Slap", kCategoryDirection, 8},  {131, "Zagros Chorus", kCategoryChorus, 8},
+        {0, "Default", kCategoryBasic, 9},
+        {1, "Default Legacy", kCategoryLegacy, 9},
+        {17, "16th slapback", kCategoryLegacy, 9},
+        {18, "50ms delay", kCategoryBasic, 5},
+        {20, "250ms delay", kCategoryBasic, 9},
+        {45, "Rotary", kCategoryVibrato, 9},
+        {46, "1-16 Filtered Dub", kCategoryClassic, 0},
+        {54, "EchoPercTripletRevTwist", kCategoryDirection, 0},
+        {52, "1-8T Filtered Dub rpter", kCategoryClassic, 0},
+        {93, "UpModTail", kCategoryFx, 4},
+        {94, "distorted vibrato agtr", kCategoryDirection, 5},
+        {108, "trembling reverb voc", kCategoryFx, 5},
+        {109, "backward 1-2", kCategoryDirection, 6},
+        {125, "Vocal 1:4 Tamed", kCategoryBasic, 7},
+        {126, "Angry Slap", kCategoryDirection, 8},
+        {131, "Zagros Chorus", kCategoryChorus, 8},
     };
     for (const Case& c : cases) {
         const Preset p = preset(c.index);
@@ -81,7 +96,8 @@ TEST(FactoryBank, InitForIndicesOutsideTheFactoryPresets)
         EXPECT_EQ(p.name, "Init") << index;
         EXPECT_EQ(p.info.category, kCategoryBasic);
         EXPECT_EQ(p.info.designer, 9);
-        for (int32_t id = 0; id < kPresetParameterCount; ++id) EXPECT_EQ(p.values[id], getParameterDefault(id));
+        for (int32_t id = 0; id < kPresetParameterCount; ++id)
+            EXPECT_EQ(p.values[id], getParameterDefault(id));
     }
     // Null outputs are skipped; a lone output is still filled.
     QelFactoryPresetInfo info{-1, -1};
@@ -99,20 +115,27 @@ TEST(FactoryBank, TheFiveExactPresets)
         EXPECT_EQ(defaults.values[id], getParameterDefault(id)) << id;
         EXPECT_EQ(legacy.values[id], getLegacyDefault(id)) << id;
     }
-    const double wiper[] = {0.75, 0.333333, 1, 0.5, 0.6, 0.3885, 0.5, 0, 0.5, 0, 0.5, 0.5, 0.5,
-                            0.5, 0, 0.000115, 0.25, 0.644068, 0.25, 0.75, 0, 0.9975, 0.25, 0.75, 0.5, 0,
-                            0.5, 0.775, 1, 0, 0, 0, 0.627119, 0.5, 0, 0.5, 0, 0};
-    const double delay50[] = {1, 1, 1, 0.5, 0.5, 0.5, 0.701739, 0, 0.5, 0, 0.5, 0.5, 0.5,
-                              0.5, 0, 0.005208, 0, 0.372881, 0, 0, 0, 0, 0, 0, 0.5, 0,
-                              0.5, 0, 0, 0.5, 0, 0, 0.711976, 0.86087, 0, 0.5, 0, 0};
-    const double wornTape[] = {1, 0.666667, 0, 0.09769, 0.5, 0.5, 1, 0, 0.5, 0.5, 0.5, 0.5, 0.5,
-                               0.5, 0, 0.026042, 1, 0.322034, 1, 0, 0, 0.5, 0, 1, 0.097849, 0,
-                               0.5, 0.206227, 0, 0.318173, 0.323217, 0, 0.702357, 0.5, 0.5, 0.5, 0, 0};
-    struct Case { int32_t index; const char* name; const double* values; };
+    const double wiper[] = {0.75, 0.333333, 1,        0.5,  0.6, 0.3885,   0.5,  0,        0.5,  0,
+                            0.5,  0.5,      0.5,      0.5,  0,   0.000115, 0.25, 0.644068, 0.25, 0.75,
+                            0,    0.9975,   0.25,     0.75, 0.5, 0,        0.5,  0.775,    1,    0,
+                            0,    0,        0.627119, 0.5,  0,   0.5,      0,    0};
+    const double delay50[] = {1,   1, 1,        0.5, 0.5,      0.5, 0.701739, 0,       0.5, 0,   0.5, 0.5, 0.5,
+                              0.5, 0, 0.005208, 0,   0.372881, 0,   0,        0,       0,   0,   0,   0.5, 0,
+                              0.5, 0, 0,        0.5, 0,        0,   0.711976, 0.86087, 0,   0.5, 0,   0};
+    const double wornTape[] = {1,        0.666667, 0,        0.09769, 0.5,      0.5,      1,   0,        0.5, 0.5,
+                               0.5,      0.5,      0.5,      0.5,     0,        0.026042, 1,   0.322034, 1,   0,
+                               0,        0.5,      0,        1,       0.097849, 0,        0.5, 0.206227, 0,   0.318173,
+                               0.323217, 0,        0.702357, 0.5,     0.5,      0.5,      0,   0};
+    struct Case {
+        int32_t index;
+        const char* name;
+        const double* values;
+    };
     for (const Case& c : {Case{2, "wiper", wiper}, Case{18, "50ms delay", delay50}, Case{42, "Worn Tape", wornTape}}) {
         const Preset p = preset(c.index);
         EXPECT_EQ(p.name, c.name);
-        for (int32_t id = 0; id < kPresetParameterCount; ++id) EXPECT_EQ(p.values[id], c.values[id]) << c.name << " " << id;
+        for (int32_t id = 0; id < kPresetParameterCount; ++id)
+            EXPECT_EQ(p.values[id], c.values[id]) << c.name << " " << id;
     }
 }
 
@@ -130,7 +153,8 @@ TEST(FactoryBank, PresetsSoundLikeTheirNames)
         EXPECT_LT(v[kBypass], 0.5) << p.name;
 
         std::string lower = p.name;
-        for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        for (char& ch : lower)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         std::smatch match;
         if (index != 18 && std::regex_search(p.name, match, milliseconds) && v[kDelayClockMode] < 0.5) {
             EXPECT_NEAR(v[kDelayTime] * 9600.0, std::stod(match[1]), 1e-6) << p.name;

@@ -55,7 +55,8 @@ Rendered render(int32_t index, const std::vector<double>& input)
     effect.setSampleRate(kSampleRate);
     double values[kPresetParameterCount];
     getFactoryPreset(index, values, nullptr, nullptr);
-    for (int32_t id = 0; id < kPresetParameterCount; ++id) effect.setParameter(id, values[id]);
+    for (int32_t id = 0; id < kPresetParameterCount; ++id)
+        effect.setParameter(id, values[id]);
     effect.reset();
 
     std::vector<double> left(input.size()), right(input.size());
@@ -70,7 +71,8 @@ Rendered render(int32_t index, const std::vector<double>& input)
     double sum = 0.0;
     for (const std::vector<double>* channel : {&left, &right})
         for (double x : *channel) {
-            if (!std::isfinite(x)) r.finite = false;
+            if (!std::isfinite(x))
+                r.finite = false;
             r.peak = std::max(r.peak, std::fabs(x));
             sum += x * x;
         }

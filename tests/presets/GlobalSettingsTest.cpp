@@ -42,15 +42,18 @@ TEST_F(GlobalSettingsTest, EmptyStoreGivesHintsOnAndZoom100)
 
 TEST_F(GlobalSettingsTest, StoredSettingsGiveHintsAndZoomAtLoad)
 {
-    struct Case { double hints; int hintsEnabled; double zoom; int percent; };
+    struct Case {
+        double hints;
+        int hintsEnabled;
+        double zoom;
+        int percent;
+    };
     const Case cases[] = {
-        {1.0, 1, 0.125, 125},
-        {0.7, 0, 0.05, 70},   // truncation; factor 0.5 clamped up
-        {0.9, 0, 0.5, 400},   // factor 5.0 clamped down
-        {0.0, 0, 0.0005, 100}, // factor 0.005 means unset
-        {1.0, 1, 0.0, 100},
-        {1.0, 1, 0.15, 150},
-        {1.0, 1, 1.5, 100},   // outside 0..1: never read back, so the default stays
+        {1.0, 1, 0.125, 125},  {0.7, 0, 0.05, 70}, // truncation; factor 0.5 clamped up
+        {0.9, 0, 0.5, 400},                        // factor 5.0 clamped down
+        {0.0, 0, 0.0005, 100},                     // factor 0.005 means unset
+        {1.0, 1, 0.0, 100},    {1.0, 1, 0.15, 150},
+        {1.0, 1, 1.5, 100}, // outside 0..1: never read back, so the default stays
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(writeGlobalSetting(143, c.hints));
@@ -83,7 +86,10 @@ TEST_F(GlobalSettingsTest, ReadKeepsTheDefaultUnlessExactlyFourBytesWithinRange)
 
 TEST_F(GlobalSettingsTest, ZoomRoundsThroughPercent)
 {
-    struct Case { double factor; int percent; };
+    struct Case {
+        double factor;
+        int percent;
+    };
     for (const Case& c : {Case{0.005, 100}, Case{0.69, 70}, Case{1.25, 125}, Case{4.01, 400}, Case{NAN, 100}})
         EXPECT_EQ(zoomPercentFromFactor(c.factor), c.percent) << c.factor;
     EXPECT_DOUBLE_EQ(zoomFactorFromPercent(125), 1.25);

@@ -1,7 +1,7 @@
 // Tests of the predecessor's preset files: dispatch by header, slot mapping, note conversion, errors.
 #include "presets/LegacyPresetImport.h"
-#include "presets/PresetFileLoader.h"
 #include "parameters/LegacyConversion.h"
+#include "presets/PresetFileLoader.h"
 #include "tests/presets/ChunkBuilder.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,8 @@ QelPresetProgram load(const std::vector<uint8_t>& bytes)
 {
     QelPresetProgram program{};
     program.values[0] = -1.0f; // as the preset entry reader marks "not read"
-    for (int32_t id = 1; id < kPresetParameterCount; ++id) program.values[id] = 0.77f;
+    for (int32_t id = 1; id < kPresetParameterCount; ++id)
+        program.values[id] = 0.77f;
     loadPresetFileBytes(bytes.data(), bytes.size(), &program);
     return program;
 }
@@ -32,14 +33,14 @@ TEST(LegacyPresetImport, MapsSlotsOntoIdsOverLegacyDefaults)
 {
     const std::vector<uint8_t> file = legacyFile()
                                           .name("Old Echo")
-                                          .value(0, 0.6f)   // Input
-                                          .value(3, 0.3f)   // Delay Time, rescaled 3200 -> 9600 ms
-                                          .value(6, 0.4f)   // Feedback
-                                          .value(13, 1.0f)  // Inf Repeat, always off
-                                          .value(14, 1.0f)  // Process
-                                          .value(16, 0.5f)  // note numerator 5
-                                          .value(17, 0.1f)  // note denominator 2
-                                          .value(18, 0.9f)  // not a slot
+                                          .value(0, 0.6f)  // Input
+                                          .value(3, 0.3f)  // Delay Time, rescaled 3200 -> 9600 ms
+                                          .value(6, 0.4f)  // Feedback
+                                          .value(13, 1.0f) // Inf Repeat, always off
+                                          .value(14, 1.0f) // Process
+                                          .value(16, 0.5f) // note numerator 5
+                                          .value(17, 0.1f) // note denominator 2
+                                          .value(18, 0.9f) // not a slot
                                           .bytes();
     for (const auto& bytes : {file, swappedTwin(file)}) {
         const QelPresetProgram program = load(bytes);
@@ -75,7 +76,13 @@ TEST(LegacyPresetImport, MissingSlotsAndBadValuesKeepDefaults)
 
 TEST(LegacyPresetImport, OnlyTheLegacyHeaderGoesToTheImport)
 {
-    struct Case { const char* what; uint32_t version; uint32_t parameterCount; uint8_t kind; bool legacy; };
+    struct Case {
+        const char* what;
+        uint32_t version;
+        uint32_t parameterCount;
+        uint8_t kind;
+        bool legacy;
+    };
     const Case cases[] = {
         {"legacy", kLegacyChunkVersion, 18, kSinglePresetChunk, true},
         {"one slot", kLegacyChunkVersion, 1, kSinglePresetChunk, true},

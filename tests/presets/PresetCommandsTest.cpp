@@ -155,7 +155,7 @@ TEST_F(PresetCommandsTest, PasteRefusesShortOrForeignValuesAndSurvivesBrokenReco
 
     std::vector<uint8_t> chunk = makePresetChunk(makeProgram("pasted", 0.6f), {});
     const std::vector<std::vector<uint8_t>> refused = {
-        {'d', '7', 'w', 'K'},                                   // shorter than 5 bytes
+        {'d', '7', 'w', 'K'},                                    // shorter than 5 bytes
         {'x', 'x', 'x', 'x', 0x22, 0, 0, 0, 3},                  // foreign magic
         std::vector<uint8_t>(chunk.begin(), chunk.begin() + 5),  // a single chunk without its header
         std::vector<uint8_t>(chunk.begin(), chunk.begin() + 40), // ... or with 40 of its 41 bytes

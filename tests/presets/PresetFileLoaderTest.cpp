@@ -1,6 +1,6 @@
 // Tests of reading preset files from disk: full paths, odd files, the working directory untouched.
-#include "presets/ChunkWriter.h"
 #include "presets/PresetFileLoader.h"
+#include "presets/ChunkWriter.h"
 #include "tests/platform/os/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,8 @@ protected:
     void SetUp() override
     {
         setPresetProgramName(&saved, "Saved");
-        for (int32_t id = 0; id < kPresetParameterCount; ++id) saved.values[id] = 0.5f + id / 100.0f;
+        for (int32_t id = 0; id < kPresetParameterCount; ++id)
+            saved.values[id] = 0.5f + id / 100.0f;
         setPresetProgramName(&before, "before");
     }
     void TearDown() override { gPresetFileLoader = nullptr; }
@@ -26,8 +27,8 @@ protected:
     {
         const std::filesystem::path path = temp.path() / relative;
         std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path;
     }
 
@@ -54,7 +55,8 @@ TEST_F(PresetFileLoaderTest, ReadsFullPathsReadOnlyWithoutChangingDirectory)
 
     // A long path with many levels works as well as a short one.
     std::filesystem::path deep;
-    for (int level = 0; level < 12; ++level) deep /= std::string(30, static_cast<char>('a' + level));
+    for (int level = 0; level < 12; ++level)
+        deep /= std::string(30, static_cast<char>('a' + level));
     const QelPresetProgram fromDeep = load(writeFile(deep / "Saved.qel", makePresetChunk(saved, {})));
     EXPECT_STREQ(fromDeep.name, "Saved");
 }
@@ -63,8 +65,8 @@ TEST_F(PresetFileLoaderTest, UnreadableFilesLeaveTheProgram)
 {
     const std::filesystem::path cases[] = {
         temp.path() / "missing.qel",
-        temp.path(),                                   // a folder
-        writeFile("tiny.qel", {'d', '7', 'w', 'K'}),   // below 5 bytes
+        temp.path(),                                 // a folder
+        writeFile("tiny.qel", {'d', '7', 'w', 'K'}), // below 5 bytes
         writeFile("other.qel", std::vector<uint8_t>(2000, 'z')),
     };
     for (const auto& path : cases)

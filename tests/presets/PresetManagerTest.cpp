@@ -3,8 +3,8 @@
 #include "PresetTestSupport.h"
 
 #include "parameters/ParameterTable.h"
-#include "presets/GlobalSettings.h"
 #include "presets/FactoryBank.h"
+#include "presets/GlobalSettings.h"
 #include "presets/QelPresetManager.h"
 #include "presets/QelPresetTree.h"
 
@@ -231,7 +231,9 @@ TEST_F(PresetManagerTest, ZoomIsKeptInPercentAndStored)
 TEST_F(PresetManagerTest, TheDestructorWritesHintsOnlyWhenThisProcessChangedThem)
 {
     double stored = -1;
-    { QelPresetManager untouched(nullptr); }
+    {
+        QelPresetManager untouched(nullptr);
+    }
     EXPECT_FALSE(readGlobalSetting(kHintsSetting, &stored));
 
     const int32_t saved = gHintsEnabled;

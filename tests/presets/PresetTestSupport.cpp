@@ -1,8 +1,8 @@
 // Test support for the preset trees and manager.
 #include "PresetTestSupport.h"
 
-#include "presets/QelPresetManager.h"
 #include "presets/ChunkWriter.h"
+#include "presets/QelPresetManager.h"
 #include "presets/QelUserPresetFolder.h"
 
 #include <cmath>
@@ -47,7 +47,8 @@ void writePresetFileAt(const fs::path& path, const QelPresetProgram& program)
 {
     fs::create_directories(path.parent_path());
     std::vector<uint8_t> chunk = makePresetChunk(program, {});
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(chunk.data()), std::streamsize(chunk.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(chunk.data()), std::streamsize(chunk.size()));
 }
 
 void touchFile(const fs::path& path)

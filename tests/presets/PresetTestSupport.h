@@ -2,9 +2,9 @@
 // controller that records edits, a hand-driven clock and a writer of preset files.
 #pragma once
 
+#include "parameters/QelMasterController.h"
 #include "platform/os/FileSettingsStore.h"
 #include "platform/os/TickClock.h"
-#include "parameters/QelMasterController.h"
 #include "presets/QelPresetProgram.h"
 #include "tests/support/TempHome.h"
 

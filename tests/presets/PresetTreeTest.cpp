@@ -91,8 +91,8 @@ TEST_F(PresetTreeTest, FactoryTreesHoldEveryPresetByCategoryAndDesigner)
     EXPECT_EQ(getPresetFolderSize(kApplicationTree, 0), 134);
     EXPECT_EQ(getPresetFolderSize(kApplicationTree, 12), 0);
     EXPECT_THAT(folderNames(kApplicationTree),
-                ElementsAre("All", "Legacy", "Basic", "Classic", "Tape", "Distorted", "Chorus", "Flanger", "Vibrato", "FX",
-                            "Direction", "Miscellaneous"));
+                ElementsAre("All", "Legacy", "Basic", "Classic", "Tape", "Distorted", "Chorus", "Flanger", "Vibrato",
+                            "FX", "Direction", "Miscellaneous"));
     EXPECT_EQ(getPresetTree(kDesignerTree)->count, 11);
 
     // Every factory preset lies in exactly one category folder and one designer folder.
@@ -182,8 +182,8 @@ TEST(PresetNames, NameOrderUpperCasesAsciiAndSortsHighBytesFirst)
         const char* b;
         int sign;
     } cases[] = {
-        {"abc", "ABC", 0},   {"a", "B", -1},       {"Zeta", "alpha", 1}, {"ab", "abc", -1},
-        {"ab\xc3", "ab", -1}, {"\xe9t\xe9", "a", -1}, {"a_", "aB", 1},     {"", "", 0},
+        {"abc", "ABC", 0},    {"a", "B", -1},         {"Zeta", "alpha", 1}, {"ab", "abc", -1},
+        {"ab\xc3", "ab", -1}, {"\xe9t\xe9", "a", -1}, {"a_", "aB", 1},      {"", "", 0},
     };
     for (const Case& c : cases) {
         const int r = comparePresetNames(c.a, c.b);
@@ -200,10 +200,17 @@ TEST(PresetNames, ExtensionAndFileNamesFromPresetNames)
         EXPECT_EQ(in, expected);
     }
     const std::pair<const char*, std::string> files[] = {
-        {"Warm Tape", "Warm Tape.qel"}, {"../../evil", "_.._evil.qel"}, {"/etc/passwd", "_etc_passwd.qel"},
-        {"..", "preset.qel"},          {".", "preset.qel"},            {".hidden", "hidden.qel"},
-        {"a\\b", "a_b.qel"},           {"", "preset.qel"},             {nullptr, "preset.qel"},
-        {"x.qel", "x.qel"},            {"tab\tname", "tab_name.qel"},
+        {"Warm Tape", "Warm Tape.qel"},
+        {"../../evil", "_.._evil.qel"},
+        {"/etc/passwd", "_etc_passwd.qel"},
+        {"..", "preset.qel"},
+        {".", "preset.qel"},
+        {".hidden", "hidden.qel"},
+        {"a\\b", "a_b.qel"},
+        {"", "preset.qel"},
+        {nullptr, "preset.qel"},
+        {"x.qel", "x.qel"},
+        {"tab\tname", "tab_name.qel"},
     };
     for (const auto& [in, expected] : files)
         EXPECT_EQ(makePresetFileName(in), expected) << (in ? in : "(null)");
@@ -226,7 +233,10 @@ private:
 
 struct RecordingSink : Kelvorn::UserMessageSink {
     std::vector<std::pair<std::string, std::string>> shown;
-    void showMessage(const std::string& caption, const std::string& text) override { shown.emplace_back(caption, text); }
+    void showMessage(const std::string& caption, const std::string& text) override
+    {
+        shown.emplace_back(caption, text);
+    }
 };
 
 } // namespace

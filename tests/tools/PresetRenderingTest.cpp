@@ -168,8 +168,8 @@ TEST_F(PresetRenderingTest, AListedUserPresetThatCannotBeReadSaysWhy)
         QelPresetProgram program{};
         std::string error;
         EXPECT_FALSE(findPreset(c.name, program, error));
-        EXPECT_NE(error.find(std::string("\"") + c.name + "\" (" + (userFolder / c.name).string() + ".qel) could not be read: " +
-                             c.reason),
+        EXPECT_NE(error.find(std::string("\"") + c.name + "\" (" + (userFolder / c.name).string() +
+                             ".qel) could not be read: " + c.reason),
                   std::string::npos)
             << error;
     }

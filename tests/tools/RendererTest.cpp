@@ -22,7 +22,8 @@ namespace {
 
 class RendererTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         char pattern[] = "/tmp/vt-render-test-XXXXXX";
         ASSERT_TRUE(mkdtemp(pattern));
         dir = pattern;
@@ -30,23 +31,26 @@ protected:
         tiny.channels = 1;
         tiny.sampleRate = 44100;
         tiny.samples.assign(441, 0.0);
-        tiny.samples[0] = 0.5;  // one click
+        tiny.samples[0] = 0.5; // one click
         std::string error;
         ASSERT_TRUE(Kelvorn::Render::writeAudioFile(path("in.wav"), tiny, error)) << error;
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
     std::string path(const std::string& name) const { return dir + "/" + name; }
-    std::vector<std::string> files() const {
+    std::vector<std::string> files() const
+    {
         std::vector<std::string> names;
         if (DIR* d = opendir(dir.c_str())) {
             while (dirent* entry = readdir(d))
-                if (entry->d_name[0] != '.') names.push_back(entry->d_name);
+                if (entry->d_name[0] != '.')
+                    names.push_back(entry->d_name);
             closedir(d);
         }
         std::sort(names.begin(), names.end());
         return names;
     }
-    int render(std::vector<std::string> args) {
+    int render(std::vector<std::string> args)
+    {
         args.insert(args.begin(), {"--bundle", VT_BUNDLE_BINARY, "--quiet"});
         out.str("");
         err.str("");
@@ -54,7 +58,8 @@ protected:
     }
 
     // A mono file of `frames` frames (a click, then silence) at `rate`.
-    void writeClick(const std::string& name, int rate, int frames = 441) {
+    void writeClick(const std::string& name, int rate, int frames = 441)
+    {
         AudioData click;
         click.channels = 1;
         click.sampleRate = rate;
@@ -63,11 +68,13 @@ protected:
         std::string error;
         ASSERT_TRUE(Kelvorn::Render::writeAudioFile(path(name), click, error)) << error;
     }
-    std::string bytesOf(const std::string& name) const {
+    std::string bytesOf(const std::string& name) const
+    {
         std::ifstream file(path(name), std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(file)), {});
     }
-    long long framesOf(const std::string& name) {
+    long long framesOf(const std::string& name)
+    {
         AudioData audio;
         std::string error;
         EXPECT_TRUE(Kelvorn::Render::readAudioFile(path(name), audio, error)) << error;
@@ -78,7 +85,8 @@ protected:
     std::ostringstream out, err;
 };
 
-TEST_F(RendererTest, RendersTinyFileInEachFormatAndPrecision) {
+TEST_F(RendererTest, RendersTinyFileInEachFormatAndPrecision)
+{
     const std::vector<std::vector<std::string>> runs = {
         {"--set", "Delay Time=0.01", "--set", "21=0.5", "--tail", "0.5"},
         {"--64", "--set", "mix=1", "--block", "7"},
@@ -100,7 +108,8 @@ TEST_F(RendererTest, RendersTinyFileInEachFormatAndPrecision) {
     EXPECT_EQ(files(), (std::vector<std::string>{"in.wav", "out.aiff", "out.flac", "out.wav"})) << "no leftovers";
 }
 
-TEST_F(RendererTest, BadRequestsFailClearlyAndLeaveTheOutputAlone) {
+TEST_F(RendererTest, BadRequestsFailClearlyAndLeaveTheOutputAlone)
+{
     {
         std::ofstream keep(path("out.wav"));
         keep << "earlier render";
@@ -139,7 +148,8 @@ TEST_F(RendererTest, BadRequestsFailClearlyAndLeaveTheOutputAlone) {
     EXPECT_EQ(files(), (std::vector<std::string>{"in.wav", "notes.txt", "out.wav"}));
 }
 
-TEST_F(RendererTest, DemoInputIsStereoAndTheSameEveryTime) {
+TEST_F(RendererTest, DemoInputIsStereoAndTheSameEveryTime)
+{
     ASSERT_EQ(render({"--make-demo-input", path("a.wav")}), 0) << err.str();
     ASSERT_EQ(render({"--make-demo-input", path("b.wav")}), 0) << err.str();
     std::ifstream a(path("a.wav"), std::ios::binary), b(path("b.wav"), std::ios::binary);
@@ -152,7 +162,8 @@ TEST_F(RendererTest, DemoInputIsStereoAndTheSameEveryTime) {
     EXPECT_GT(demo.frames(), 48000);
 }
 
-TEST_F(RendererTest, OutputsThatNameTheInputAreRefusedAndTheInputKept) {
+TEST_F(RendererTest, OutputsThatNameTheInputAreRefusedAndTheInputKept)
+{
     const std::string original = bytesOf("in.wav");
     ASSERT_EQ(symlink(path("in.wav").c_str(), path("alias.wav").c_str()), 0);
     ASSERT_EQ(link(path("in.wav").c_str(), path("hard.wav").c_str()), 0);
@@ -163,14 +174,15 @@ TEST_F(RendererTest, OutputsThatNameTheInputAreRefusedAndTheInputKept) {
     EXPECT_EQ(bytesOf("in.wav"), original);
 }
 
-TEST_F(RendererTest, ReplacedOutputsKeepTheirPermissionsAndLinks) {
+TEST_F(RendererTest, ReplacedOutputsKeepTheirPermissionsAndLinks)
+{
     {
         std::ofstream earlier(path("kept.wav"));
         earlier << "earlier render";
     }
     ASSERT_EQ(chmod(path("kept.wav").c_str(), 0640), 0);
     ASSERT_EQ(render({path("in.wav"), path("kept.wav")}), 0) << err.str();
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(stat(path("kept.wav").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(framesOf("kept.wav"), 441);
@@ -180,7 +192,7 @@ TEST_F(RendererTest, ReplacedOutputsKeepTheirPermissionsAndLinks) {
     ASSERT_EQ(symlink("later.wav", path("dangling.wav").c_str()), 0);
     for (const char* name : {"link.wav", "dangling.wav"}) {
         ASSERT_EQ(render({"--tail", "0.1", path("in.wav"), path(name)}), 0) << err.str();
-        struct stat linkStat{};
+        struct stat linkStat {};
         ASSERT_EQ(lstat(path(name).c_str(), &linkStat), 0);
         EXPECT_TRUE(S_ISLNK(linkStat.st_mode)) << name;
     }
@@ -189,19 +201,21 @@ TEST_F(RendererTest, ReplacedOutputsKeepTheirPermissionsAndLinks) {
     EXPECT_EQ(files(), (std::vector<std::string>{"dangling.wav", "in.wav", "kept.wav", "later.wav", "link.wav"}));
 }
 
-TEST_F(RendererTest, AnOutputNameAsLongAsTheFileSystemAllowsWorks) {
-    const std::string name = std::string(250, 'n') + ".wav";  // 254 bytes
+TEST_F(RendererTest, AnOutputNameAsLongAsTheFileSystemAllowsWorks)
+{
+    const std::string name = std::string(250, 'n') + ".wav"; // 254 bytes
     ASSERT_EQ(render({path("in.wav"), path(name)}), 0) << err.str();
     EXPECT_EQ(framesOf(name), 441);
     EXPECT_EQ(files(), (std::vector<std::string>{"in.wav", name}));
 }
 
-TEST_F(RendererTest, RatesTheEffectCannotRunAtAreRefusedNamingTheWorkingRates) {
+TEST_F(RendererTest, RatesTheEffectCannotRunAtAreRefusedNamingTheWorkingRates)
+{
     const struct {
         int rate;
         bool works;
-    } cases[] = {{8000, false}, {22050, false}, {44099, false}, {44100, true}, {96000, true}, {384000, true},
-                 {384001, false}, {768000, false}};
+    } cases[] = {{8000, false}, {22050, false}, {44099, false},  {44100, true},
+                 {96000, true}, {384000, true}, {384001, false}, {768000, false}};
     for (const auto& c : cases) {
         writeClick("rate.wav", c.rate);
         EXPECT_EQ(render({path("rate.wav"), path("rate-out.wav")}), c.works ? 0 : 1) << c.rate << ": " << err.str();
@@ -212,7 +226,8 @@ TEST_F(RendererTest, RatesTheEffectCannotRunAtAreRefusedNamingTheWorkingRates) {
     }
 }
 
-TEST_F(RendererTest, FlacRefusesRatesItsHeaderCannotCarryBeforeAnythingIsWritten) {
+TEST_F(RendererTest, FlacRefusesRatesItsHeaderCannotCarryBeforeAnythingIsWritten)
+{
     Kelvorn::Render::AudioWriter writer;
     std::string error;
     EXPECT_FALSE(writer.open(path("high.flac"), 2, 700000, error));
@@ -222,11 +237,12 @@ TEST_F(RendererTest, FlacRefusesRatesItsHeaderCannotCarryBeforeAnythingIsWritten
     EXPECT_TRUE(wav.open(path("high.wav"), 2, 700000, error)) << error;
 }
 
-TEST_F(RendererTest, SetAcceptsOnlyTheEffectsParametersByNumber) {
+TEST_F(RendererTest, SetAcceptsOnlyTheEffectsParametersByNumber)
+{
     const struct {
         const char* set;
         int status;
-    } cases[] = {{"21=0.5", 0}, {"0=1", 0}, {"37=0", 0}, {"115=1", 0}, {"38=0.5", 1},
+    } cases[] = {{"21=0.5", 0}, {"0=1", 0},    {"37=0", 0},    {"115=1", 0},   {"38=0.5", 1},
                  {"48=0.5", 1}, {"79=0.5", 1}, {"159=0.5", 1}, {"999=0.5", 1}, {"-1=0.5", 1}};
     for (const auto& c : cases) {
         EXPECT_EQ(render({"--set", c.set, path("in.wav"), path("set.wav")}), c.status) << c.set << ": " << err.str();
@@ -236,7 +252,8 @@ TEST_F(RendererTest, SetAcceptsOnlyTheEffectsParametersByNumber) {
     }
 }
 
-TEST_F(RendererTest, InputsThatHoldLessThanTheirHeaderClaimsRenderWhatIsThereWithAWarning) {
+TEST_F(RendererTest, InputsThatHoldLessThanTheirHeaderClaimsRenderWhatIsThereWithAWarning)
+{
     // A WAV cut in the middle of its data.
     writeClick("long.wav", 44100, 44100);
     std::filesystem::resize_file(path("long.wav"), std::filesystem::file_size(path("long.wav")) / 2);
@@ -249,12 +266,13 @@ TEST_F(RendererTest, InputsThatHoldLessThanTheirHeaderClaimsRenderWhatIsThereWit
     writeClick("claim.flac", 44100, 4410);
     std::string flac = bytesOf("claim.flac");
     ASSERT_EQ(flac.compare(0, 4, "fLaC"), 0);
-    flac[21] = static_cast<char>(flac[21] | 0x0F);  // the 36-bit total sample count starts in byte 21's low nibble
-    for (int i = 22; i < 26; ++i) flac[static_cast<std::size_t>(i)] = static_cast<char>(0xFF);
+    flac[21] = static_cast<char>(flac[21] | 0x0F); // the 36-bit total sample count starts in byte 21's low nibble
+    for (int i = 22; i < 26; ++i)
+        flac[static_cast<std::size_t>(i)] = static_cast<char>(0xFF);
     std::ofstream(path("claim.flac"), std::ios::binary | std::ios::trunc) << flac;
     ASSERT_EQ(render({"--tail", "0.1", path("claim.flac"), path("claim-out.wav")}), 0) << err.str();
     EXPECT_NE(err.str().find("is cut short"), std::string::npos) << err.str();
     EXPECT_EQ(framesOf("claim-out.wav"), 4410 + 4410);
 }
 
-}  // namespace
+} // namespace

@@ -32,7 +32,7 @@ bool paintArtwork(int32_t id, Canvas& canvas)
     case 12152: paintPushButton(canvas, LampColour::Red, true); return true;
     case 12155: paintPushButton(canvas, LampColour::Amber, false); return true; // 2 frames of 22 x 16
     case 12400: paintPushButton(canvas, LampColour::Amber, false); return true; // 2 frames of 17 x 15
-    case 12138: paintNudgeKey(canvas, false); return true;                    // 3 frames of 36 x 40
+    case 12138: paintNudgeKey(canvas, false); return true;                      // 3 frames of 36 x 40
     case 12139: paintNudgeKey(canvas, true); return true;
     case 12140: paintDigits(canvas); return true; // 11 frames of 22 x 30
     case 12142: paintReadoutGlass(canvas); return true;

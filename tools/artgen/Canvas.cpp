@@ -72,9 +72,12 @@ std::vector<std::string> utf8Glyphs(const std::string& text)
     for (size_t i = 0; i < text.size();) {
         size_t len = 1;
         const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead >= 0xF0) len = 4;
-        else if (lead >= 0xE0) len = 3;
-        else if (lead >= 0xC0) len = 2;
+        if (lead >= 0xF0)
+            len = 4;
+        else if (lead >= 0xE0)
+            len = 3;
+        else if (lead >= 0xC0)
+            len = 2;
         glyphs.push_back(text.substr(i, len));
         i += len;
     }

@@ -1,8 +1,8 @@
 // Square push buttons that light when on, nudge keys, a four-position switch and a small fader.
 #include "tools/artgen/Controls.h"
 
-#include "tools/artgen/PanelParts.h"
 #include "tools/artgen/Palette.h"
+#include "tools/artgen/PanelParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,7 +58,8 @@ void drawGlow(cairo_t* cr, const Box& area, const Rgb& c, double radius, double 
 // A lamp window: dark tinted glass when off, glowing with a hot centre when on.
 void drawLampWindow(cairo_t* cr, const Box& w, const Rgb& c, bool on)
 {
-    if (on) drawGlow(cr, w, c, 2.2, 1.0);
+    if (on)
+        drawGlow(cr, w, c, 2.2, 1.0);
     roundedRect(cr, w.left, w.top, w.w(), w.h(), 1.0);
     if (on) {
         cairo_pattern_t* lit = cairo_pattern_create_linear(0, w.top, 0, w.bottom);
@@ -100,9 +101,9 @@ void paintPushButton(Canvas& canvas, LampColour lamp, bool withLedBelow)
         drawCap(cr, cap, std::max(1.2, capSize * 0.1), on, 0.0);
         const double margin = std::max(1.6, capSize * 0.2);
         const double windowH = std::max(1.8, capSize * 0.16);
-        drawLampWindow(cr, {cap.left + margin, cap.top + margin * 0.75, cap.right - margin,
-                            cap.top + margin * 0.75 + windowH},
-                       c, on);
+        drawLampWindow(
+            cr, {cap.left + margin, cap.top + margin * 0.75, cap.right - margin, cap.top + margin * 0.75 + windowH}, c,
+            on);
         if (withLedBelow) {
             const Box led{w * 0.5 - 4.5, y0 + h - 9.5, w * 0.5 + 4.5, y0 + h - 6.0};
             roundedRect(cr, led.left - 0.8, led.top - 0.8, led.w() + 1.6, led.h() + 1.6, 1.5);

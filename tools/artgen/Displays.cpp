@@ -51,26 +51,28 @@ void bezel(cairo_t* cr, double cx, double cy, double r)
 // Seven segments a..g of a digit in the box; `mask` bit i lights segment i.
 void sevenSegment(cairo_t* cr, const Box& b, int mask, const Rgb& c)
 {
-    const double t = b.w() * 0.15;      // segment thickness
-    const double slant = b.w() * 0.08;  // italic lean of the display
+    const double t = b.w() * 0.15;     // segment thickness
+    const double slant = b.w() * 0.08; // italic lean of the display
     const double x0 = b.left, x1 = b.right, y0 = b.top, y1 = b.bottom, ym = (y0 + y1) * 0.5;
     auto shear = [&](double x, double y) { return std::pair<double, double>{x + slant * (ym - y) / (y1 - y0) * 2, y}; };
     auto horizontal = [&](double y) {
         const double g = t * 0.15;
-        std::pair<double, double> pts[6] = {shear(x0 + g + t * 0.5, y), shear(x0 + g + t, y - t * 0.5),
+        std::pair<double, double> pts[6] = {shear(x0 + g + t * 0.5, y),     shear(x0 + g + t, y - t * 0.5),
                                             shear(x1 - g - t, y - t * 0.5), shear(x1 - g - t * 0.5, y),
                                             shear(x1 - g - t, y + t * 0.5), shear(x0 + g + t, y + t * 0.5)};
         cairo_move_to(cr, pts[0].first, pts[0].second);
-        for (int i = 1; i < 6; ++i) cairo_line_to(cr, pts[i].first, pts[i].second);
+        for (int i = 1; i < 6; ++i)
+            cairo_line_to(cr, pts[i].first, pts[i].second);
         cairo_close_path(cr);
     };
     auto vertical = [&](double x, double ya, double yb) {
         const double g = t * 0.15;
-        std::pair<double, double> pts[6] = {shear(x, ya + g + t * 0.5), shear(x + t * 0.5, ya + g + t),
+        std::pair<double, double> pts[6] = {shear(x, ya + g + t * 0.5),     shear(x + t * 0.5, ya + g + t),
                                             shear(x + t * 0.5, yb - g - t), shear(x, yb - g - t * 0.5),
                                             shear(x - t * 0.5, yb - g - t), shear(x - t * 0.5, ya + g + t)};
         cairo_move_to(cr, pts[0].first, pts[0].second);
-        for (int i = 1; i < 6; ++i) cairo_line_to(cr, pts[i].first, pts[i].second);
+        for (int i = 1; i < 6; ++i)
+            cairo_line_to(cr, pts[i].first, pts[i].second);
         cairo_close_path(cr);
     };
     const double xl = x0 + t * 0.5, xr = x1 - t * 0.5, yt = y0 + t * 0.5, yb = y1 - t * 0.5;
@@ -78,7 +80,8 @@ void sevenSegment(cairo_t* cr, const Box& b, int mask, const Rgb& c)
         const bool litPass = pass == 1;
         for (int s = 0; s < 7; ++s) {
             const bool on = (mask >> s) & 1;
-            if (on != litPass) continue;
+            if (on != litPass)
+                continue;
             switch (s) {
             case 0: horizontal(yt); break;
             case 1: vertical(xr, yt, ym); break;
@@ -184,7 +187,10 @@ void paintRepeatLamp(Canvas& canvas)
         const bool x2 = state & 1;
         const bool inf = state & 2;
         setColor(cr, kLedRed, x2 ? 1.0 : 0.14);
-        drawText(cr, "\xC3\x97" "2", w * 0.5, y0 + h * 0.3, 6.2, Align::Centre, true);
+        drawText(cr,
+                 "\xC3\x97"
+                 "2",
+                 w * 0.5, y0 + h * 0.3, 6.2, Align::Centre, true);
         setColor(cr, kLedRed, inf ? 1.0 : 0.14);
         drawText(cr, "\xE2\x88\x9E", w * 0.5, y0 + h * 0.72, 9.5, Align::Centre, false);
     }
@@ -287,7 +293,8 @@ void paintGlobalTag(Canvas& canvas, bool wide)
             cairo_set_font_size(cr, size);
             cairo_text_extents_t e;
             cairo_text_extents(cr, "GLOBAL", &e);
-            if (e.x_advance + 5 * size * 0.14 <= w - 2 || size <= 2.5) break;
+            if (e.x_advance + 5 * size * 0.14 <= w - 2 || size <= 2.5)
+                break;
         }
         if (wide) {
             // A bracket over the three gain knobs with the word in its middle.

@@ -7,9 +7,15 @@ namespace artgen {
 
 namespace {
 
-Box toBox(const EditorBox& b) { return {b.left, b.top, b.right, b.bottom}; }
+Box toBox(const EditorBox& b)
+{
+    return {b.left, b.top, b.right, b.bottom};
+}
 
-Box containerBox(EditorContainer container) { return toBox(containerPlace(container).box); }
+Box containerBox(EditorContainer container)
+{
+    return toBox(containerPlace(container).box);
+}
 
 // The panel artwork shows the delay-mode nudge cluster, the LFO rate panel and the read-out; the clock-mode
 // cluster, the LFO note panel and the About page lie on the same spots or above the panel.
@@ -34,8 +40,8 @@ const std::vector<Placed>& controlLayout()
         std::vector<Placed> placed;
         for (const EditorControlPlace& place : editorControls())
             if (paintedOnPanel(place.container))
-                placed.push_back({place.field, toBox(productAreaBox(place)),
-                                  place.container == EditorContainer::Extensions});
+                placed.push_back(
+                    {place.field, toBox(productAreaBox(place)), place.container == EditorContainer::Extensions});
         return placed;
     }();
     return layout;

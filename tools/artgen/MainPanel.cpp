@@ -2,8 +2,8 @@
 #include "tools/artgen/MainPanel.h"
 
 #include "tools/artgen/Layout.h"
-#include "tools/artgen/PanelParts.h"
 #include "tools/artgen/Palette.h"
+#include "tools/artgen/PanelParts.h"
 #include "tools/artgen/Texture.h"
 
 #include <cmath>
@@ -15,7 +15,8 @@ namespace {
 Box find(const std::string& name)
 {
     for (const Placed& p : controlLayout())
-        if (p.name == name) return p.box;
+        if (p.name == name)
+            return p.box;
     return {0, 0, 0, 0};
 }
 
@@ -47,9 +48,12 @@ void paintUpperHalf(cairo_t* cr)
     setColor(cr, kCreamDim);
     drawText(cr, "SIN", wave.left - 1, wave.bottom - 2, 4.6, Align::Right, true);
     drawText(cr, "ENV", wave.right + 1, wave.bottom - 2, 4.6, Align::Left, true);
-    for (const Box& box : valueBoxLayout(false)) drawValuePlate(cr, box);
+    for (const Box& box : valueBoxLayout(false))
+        drawValuePlate(cr, box);
 
-    buttonLegend(cr, "delayX2Button", "DELAY \xC3\x97" "2");
+    buttonLegend(cr, "delayX2Button",
+                 "DELAY \xC3\x97"
+                 "2");
     buttonLegend(cr, "hiCutButton", "HI CUT");
     buttonLegend(cr, "feedbackInvertButton", "FB \xC3\x98");
     buttonLegend(cr, "delayInvertButton", "DLY \xC3\x98");
@@ -133,7 +137,8 @@ void paintExtensions(cairo_t* cr)
     knobWithLegend(cr, "referenceLevelKnob", "REF LEVEL", 146);
     knobWithLegend(cr, "hiCutCutoffKnob", "HI CUT FREQ", 146);
     knobWithLegend(cr, "lfoOffsetKnob", "PHASE", 156);
-    for (const Box& box : valueBoxLayout(true)) drawValuePlate(cr, box);
+    for (const Box& box : valueBoxLayout(true))
+        drawValuePlate(cr, box);
 
     // The two four-position switches: position names above each segment, the switch name below.
     auto switchLegends = [cr](const Box& b, const char* name, const char* const* positions) {
@@ -197,8 +202,8 @@ void paintNameplate(cairo_t* cr)
     cairo_rectangle(cr, plate.cx() - 170, plate.cy() + 12, 340, 1.2);
     cairo_fill(cr);
     setColor(cr, kCreamDim);
-    drawText(cr, "STEREO DIGITAL DELAY  \xC2\xB7  VCO MODULATION  \xC2\xB7  14-BIT", plate.cx(), plate.cy() + 22,
-             7.0, Align::Centre, true, 1.6);
+    drawText(cr, "STEREO DIGITAL DELAY  \xC2\xB7  VCO MODULATION  \xC2\xB7  14-BIT", plate.cx(), plate.cy() + 22, 7.0,
+             Align::Centre, true, 1.6);
     setColor(cr, kCream);
     drawText(cr, "KELVORN", 1080, 175, 9, Align::Centre, true, 3);
 

@@ -13,8 +13,8 @@ void drawScrew(cairo_t* cr, double cx, double cy, double radius, double slotAngl
     cairo_arc(cr, cx + 0.4, cy + 0.6, radius + 0.9, 0, 2 * M_PI);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.55);
     cairo_fill(cr);
-    cairo_pattern_t* head = cairo_pattern_create_radial(cx - radius * 0.4, cy - radius * 0.45, radius * 0.1, cx, cy,
-                                                        radius);
+    cairo_pattern_t* head =
+        cairo_pattern_create_radial(cx - radius * 0.4, cy - radius * 0.45, radius * 0.1, cx, cy, radius);
     cairo_pattern_add_color_stop_rgb(head, 0, 0.78, 0.78, 0.80);
     cairo_pattern_add_color_stop_rgb(head, 0.55, 0.46, 0.46, 0.48);
     cairo_pattern_add_color_stop_rgb(head, 1, 0.22, 0.22, 0.23);

@@ -1,8 +1,8 @@
 // Portrait silhouettes on studio backdrops with a monogram, each varied from its id.
 #include "tools/artgen/Photos.h"
 
-#include "tools/artgen/PanelParts.h"
 #include "tools/artgen/Palette.h"
+#include "tools/artgen/PanelParts.h"
 #include "tools/artgen/Texture.h"
 
 #include <cmath>

@@ -64,7 +64,8 @@ std::vector<Piece> pieces()
     list.push_back({12138, 636, 45, 672, 85, 0, 80, 1.0, false});
     list.push_back({150, 679, 33, 811, 83, 0, 0, 1.0, false});
     const int digits[5] = {10, 10, 3, 7, 5};
-    for (int i = 0; i < 5; ++i) list.push_back({12140, 684.0 + 22 * i, 42.5, 706.0 + 22 * i, 72.5, 0, 30.0 * digits[i], 1.0, false});
+    for (int i = 0; i < 5; ++i)
+        list.push_back({12140, 684.0 + 22 * i, 42.5, 706.0 + 22 * i, 72.5, 0, 30.0 * digits[i], 1.0, false});
     list.push_back({143, 689, 35.5, 771, 42.5, 0, 7, 1.0, false});
     list.push_back({145, 775, 35.5, 794, 42.5, 0, 0, 1.0, false});
     list.push_back({148, 728, 72.5, 760, 79.5, 0, 0, 1.0, false});
@@ -113,7 +114,8 @@ void drawAssembledPanel(cairo_t* cr, const std::map<int32_t, cairo_surface_t*>& 
     cairo_set_source_surface(cr, images.at(extensionsShown ? 12100 : 12110), x, y);
     cairo_paint(cr);
     for (const Piece& p : pieces()) {
-        if (p.extensions && !extensionsShown) continue;
+        if (p.extensions && !extensionsShown)
+            continue;
         cairo_save(cr);
         cairo_rectangle(cr, x + p.left * 2, y + p.top * 2, (p.right - p.left) * 2, (p.bottom - p.top) * 2);
         cairo_clip(cr);
@@ -123,10 +125,11 @@ void drawAssembledPanel(cairo_t* cr, const std::map<int32_t, cairo_surface_t*>& 
     }
     // Value texts as the editor writes them on the plates.
     const char* texts[] = {"0.0 dB", "+2.4 dB", "41 %", "50 %", "1.20", "62 %", "SINE"};
-    const double boxes[][4] = {{148.5, 83, 196.5, 97}, {210, 83, 258, 97},   {272.5, 83, 320.5, 97},
-                               {479.5, 83, 527.5, 97}, {840, 83, 888, 97},   {902, 83, 950, 97},
+    const double boxes[][4] = {{148.5, 83, 196.5, 97}, {210, 83, 258, 97}, {272.5, 83, 320.5, 97},
+                               {479.5, 83, 527.5, 97}, {840, 83, 888, 97}, {902, 83, 950, 97},
                                {963.5, 83, 1011.5, 97}};
-    for (int i = 0; i < 7; ++i) valueText(cr, texts[i], boxes[i][0], boxes[i][1], boxes[i][2], boxes[i][3], x, y);
+    for (int i = 0; i < 7; ++i)
+        valueText(cr, texts[i], boxes[i][0], boxes[i][1], boxes[i][2], boxes[i][3], x, y);
     valueText(cr, "2.1 Hz", 1026, 83, 1074, 97, x, y);
     if (extensionsShown) {
         valueText(cr, "-12 dB", 95, 201, 138, 215, x, y);

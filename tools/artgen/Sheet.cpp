@@ -36,7 +36,8 @@ void background(cairo_t* cr, cairo_surface_t* image, double y, bool extensions)
     cairo_paint(cr);
     cairo_set_line_width(cr, 1.5);
     for (const Placed& p : controlLayout()) {
-        if (p.extensions && !extensions) continue;
+        if (p.extensions && !extensions)
+            continue;
         // Layout rectangles are unscaled; the image is drawn at its pixel size, twice as large.
         cairo_rectangle(cr, kMargin + p.box.left * 2, y + p.box.top * 2, p.box.w() * 2, p.box.h() * 2);
         if (p.extensions)
@@ -95,7 +96,8 @@ bool renderArtworkSheet(const std::string& folder, const std::string& sheetPath)
 
     int index = 0;
     for (const QelImageSpec& spec : kEmbeddedImageSpecs) {
-        if (spec.id == 12100 || spec.id == 12110) continue;
+        if (spec.id == 12100 || spec.id == 12110)
+            continue;
         const double x = kMargin + (index % columns) * kCell;
         const double y = gridTop + (index / columns) * (kCell + 20);
         ++index;
@@ -123,7 +125,8 @@ bool renderArtworkSheet(const std::string& folder, const std::string& sheetPath)
     cairo_surface_flush(sheet);
     const bool written = cairo_surface_write_to_png(sheet, sheetPath.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(sheet);
-    for (auto& [id, image] : images) cairo_surface_destroy(image);
+    for (auto& [id, image] : images)
+        cairo_surface_destroy(image);
     return complete && written;
 }
 

@@ -16,7 +16,8 @@
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], "--sheet") == 0) return artgen::renderArtworkSheet(argv[2], argv[3]) ? 0 : 1;
+    if (argc == 4 && std::strcmp(argv[1], "--sheet") == 0)
+        return artgen::renderArtworkSheet(argv[2], argv[3]) ? 0 : 1;
     if (argc != 3) {
         std::fprintf(stderr, "usage: vt_artgen <png folder> <embedding .cpp>\n"
                              "       vt_artgen --sheet <png folder> <sheet.png>\n");
@@ -42,7 +43,8 @@ int main(int argc, char** argv)
     }
     // The lookup table is binary-searched: sort by id.
     std::vector<size_t> order(ids.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
     std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return ids[a] < ids[b]; });
     std::vector<int32_t> sortedIds;
     std::vector<std::string> sortedPaths;

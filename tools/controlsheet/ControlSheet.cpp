@@ -101,8 +101,8 @@ void ControlSheet::addKnobs(QelViewContainer* area)
     dimmed->setValue(0.3);
     dimmed->setEditText("-6.0 dB");
     dimmed->setState(0);
-    auto* encoder = new QelEncoder(area, {410, 18, 458, 66}, {414, 22, 454, 62}, 32, 88, gBitmap12135.getBitmap(),
-                                   360, 19, 47, 12);
+    auto* encoder =
+        new QelEncoder(area, {410, 18, 458, 66}, {414, 22, 454, 62}, 32, 88, gBitmap12135.getBitmap(), 360, 19, 47, 12);
     encoder->setEditText("1/8 D");
     // Turned a little: the frame moves on at the next drawing.
     QelPoint at(430, 40);

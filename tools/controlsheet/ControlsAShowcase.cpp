@@ -54,8 +54,7 @@ void caption(QelViewContainer* container, double x, double y, double width, cons
     container->addControl(label);
 }
 
-template <class Control>
-Control* placed(QelViewContainer* container, Control* control, double value)
+template <class Control> Control* placed(QelViewContainer* container, Control* control, double value)
 {
     container->addControl(control);
     control->setValue(value);
@@ -96,8 +95,9 @@ QelPoint placeButtonsSwitchesAndMeters(QelViewContainer* container)
     caption(container, 300, 4, 200, "with backlight: off, on, hover");
     x = 300;
     for (int state = 0; state < 3; ++state) {
-        auto* global = placed(container, new QelOnOffButtonWithBacklight(frameAt(x, 18, 12400, 2), kSheetTag, image(12400)),
-                              state == 0 ? 0.0 : 1.0);
+        auto* global =
+            placed(container, new QelOnOffButtonWithBacklight(frameAt(x, 18, 12400, 2), kSheetTag, image(12400)),
+                   state == 0 ? 0.0 : 1.0);
         if (state == 2)
             hover(global);
         x += 26;
@@ -153,11 +153,13 @@ QelPoint placeButtonsSwitchesAndMeters(QelViewContainer* container)
     caption(container, 290, 194, 400, "LEDs 0, 0.5, 1; lamps; bypass off/on");
     x = 290;
     for (double v : {0.0, 0.5, 1.0}) {
-        placed(container, new QelIndicatorLED(frameAt(x, 210, 12153, 1), 60, image(12154), image(12153), QelPoint()), v);
+        placed(container, new QelIndicatorLED(frameAt(x, 210, 12153, 1), 60, image(12154), image(12153), QelPoint()),
+               v);
         x += 18;
     }
     for (double v : {0.0, 0.5, 1.0}) {
-        placed(container, new QelIndicatorLED(frameAt(x, 210, 12147, 1), 60, image(12143), image(12147), QelPoint()), v);
+        placed(container, new QelIndicatorLED(frameAt(x, 210, 12147, 1), 60, image(12143), image(12147), QelPoint()),
+               v);
         x += 20;
     }
     for (double v : {0.0, 1.0 / 3.0, 2.0 / 3.0, 1.0}) {

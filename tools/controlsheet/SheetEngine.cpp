@@ -19,8 +19,7 @@ guikit::View* kitViewOf(QelViewContainer* container)
 
 SheetEngine::SheetEngine(guikit::ViewContainer* region, guikit::ControlListener* listener)
     : region(region), listener(listener != nullptr ? listener : &quiet)
-{
-}
+{}
 
 SheetEngine::~SheetEngine()
 {

@@ -120,7 +120,10 @@ bool EditorHostSession::openEditor(std::string& error)
     return true;
 }
 
-void EditorHostSession::closeEditor() { PlugFrameHost::closeView(view); }
+void EditorHostSession::closeEditor()
+{
+    PlugFrameHost::closeView(view);
+}
 
 void EditorHostSession::pumpHostEvents()
 {
@@ -143,8 +146,8 @@ void EditorHostSession::pumpAudio()
         ParamValueQueue* queue = outputs.queueAt(i);
         int32 offset = 0;
         Vst::ParamValue value = 0.0;
-        if (queue != nullptr && queue->getPointCount() > 0
-            && queue->getPoint(queue->getPointCount() - 1, offset, value) == kResultOk)
+        if (queue != nullptr && queue->getPointCount() > 0 &&
+            queue->getPoint(queue->getPointCount() - 1, offset, value) == kResultOk)
             controller->controller()->setParamNormalized(queue->getParameterId(), value);
     }
 }

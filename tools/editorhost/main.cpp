@@ -20,9 +20,10 @@ using Kelvorn::Host::EditorHostSession;
 
 int usage()
 {
-    std::fprintf(stderr,
-                 "usage: vt-editor-host [--bundle PATH] --demo OUTDIR   scripted run, PNGs into OUTDIR (run under Xvfb)\n"
-                 "       vt-editor-host [--bundle PATH] --x11 [--seconds N]   the editor for a person, audio silent\n");
+    std::fprintf(
+        stderr,
+        "usage: vt-editor-host [--bundle PATH] --demo OUTDIR   scripted run, PNGs into OUTDIR (run under Xvfb)\n"
+        "       vt-editor-host [--bundle PATH] --x11 [--seconds N]   the editor for a person, audio silent\n");
     return 2;
 }
 
@@ -97,8 +98,8 @@ int runDemo(EditorHostSession& session, const std::filesystem::path& dir)
     int performs = 0;
     session.run(60);
     const bool edits = balanced(session.editLog(), performs);
-    std::printf("drag: %zu host calls, %d performs, begin and end %s\n", session.editLog().size(),
-                performs, edits ? "balanced" : "NOT balanced");
+    std::printf("drag: %zu host calls, %d performs, begin and end %s\n", session.editLog().size(), performs,
+                edits ? "balanced" : "NOT balanced");
     ok &= edits && !session.editLog().empty();
     ok &= shot(session, dir, "editor-x11-drag.png");
 
@@ -172,11 +173,16 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--bundle" && hasValue) bundle = argv[++i];
-        else if (arg == "--demo" && hasValue) demoDir = argv[++i];
-        else if (arg == "--x11") person = true;
-        else if (arg == "--seconds" && hasValue) seconds = std::strtod(argv[++i], nullptr);
-        else return usage();
+        if (arg == "--bundle" && hasValue)
+            bundle = argv[++i];
+        else if (arg == "--demo" && hasValue)
+            demoDir = argv[++i];
+        else if (arg == "--x11")
+            person = true;
+        else if (arg == "--seconds" && hasValue)
+            seconds = std::strtod(argv[++i], nullptr);
+        else
+            return usage();
     }
     if (demoDir.empty() == !person)
         return usage();

@@ -18,7 +18,8 @@ public:
     // Writes past this many bytes are cut short and fail.
     void setWriteLimit(std::size_t bytes) { writeLimit = bytes; }
 
-    Steinberg::tresult PLUGIN_API read(void* buffer, Steinberg::int32 numBytes, Steinberg::int32* numBytesRead) override;
+    Steinberg::tresult PLUGIN_API read(void* buffer, Steinberg::int32 numBytes,
+                                       Steinberg::int32* numBytesRead) override;
     Steinberg::tresult PLUGIN_API write(void* buffer, Steinberg::int32 numBytes,
                                         Steinberg::int32* numBytesWritten) override;
     Steinberg::tresult PLUGIN_API seek(Steinberg::int64 pos, Steinberg::int32 mode, Steinberg::int64* result) override;
@@ -35,4 +36,4 @@ private:
     HostObjectRefCount refs;
 };
 
-}  // namespace Kelvorn::Host
+} // namespace Kelvorn::Host

@@ -11,8 +11,7 @@ namespace Kelvorn::Host {
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 
-std::unique_ptr<ControllerHost> ControllerHost::create(PluginModule& module, IComponent* component,
-                                                       std::string& error)
+std::unique_ptr<ControllerHost> ControllerHost::create(PluginModule& module, IComponent* component, std::string& error)
 {
     TUID cid = {};
     if (component == nullptr || component->getControllerClassId(cid) != kResultTrue) {

@@ -20,4 +20,4 @@ private:
     HostObjectRefCount refs;
 };
 
-}  // namespace Kelvorn::Host
+} // namespace Kelvorn::Host

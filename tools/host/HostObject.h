@@ -18,4 +18,4 @@ private:
     std::atomic<Steinberg::uint32> count{1};
 };
 
-}  // namespace Kelvorn::Host
+} // namespace Kelvorn::Host

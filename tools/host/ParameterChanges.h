@@ -62,4 +62,4 @@ private:
     HostObjectRefCount refs;
 };
 
-}  // namespace Kelvorn::Host
+} // namespace Kelvorn::Host

@@ -76,7 +76,8 @@ bool PlugFrameHost::hasTimer(uint64_t intervalMs) const
 
 bool PlugFrameHost::fireDueTimer()
 {
-    auto next = std::min_element(timers.begin(), timers.end(), [](const Timer& a, const Timer& b) { return a.due < b.due; });
+    auto next =
+        std::min_element(timers.begin(), timers.end(), [](const Timer& a, const Timer& b) { return a.due < b.due; });
     if (next == timers.end() || next->due > now)
         return false;
     next->due += next->interval;
@@ -104,7 +105,8 @@ void PlugFrameHost::signalDescriptors()
 {
     const std::vector<Handler> current = handlers;
     for (const Handler& h : current)
-        if (std::any_of(handlers.begin(), handlers.end(), [&](const Handler& still) { return still.handler == h.handler; }))
+        if (std::any_of(handlers.begin(), handlers.end(),
+                        [&](const Handler& still) { return still.handler == h.handler; }))
             h.handler->onFDIsSet(h.fd);
 }
 
@@ -113,7 +115,8 @@ void PlugFrameHost::run(uint64_t ms)
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     const auto elapsed = [&] {
-        return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+        return static_cast<uint64_t>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
     };
     const uint64_t base = now;
     while (elapsed() < ms) {

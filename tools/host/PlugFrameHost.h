@@ -16,8 +16,7 @@ class PlugFrameHost : public Steinberg::IPlugFrame, public Steinberg::Linux::IRu
 public:
     // Lets a view go as hosts do when its window closes: removed (when attached), the plug frame taken
     // away, the host's reference released; view becomes null.
-    template <class View>
-    static void closeView(View*& view)
+    template <class View> static void closeView(View*& view)
     {
         if (view == nullptr)
             return;

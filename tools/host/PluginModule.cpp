@@ -10,17 +10,22 @@ namespace Kelvorn::Host {
 
 using namespace Steinberg;
 
-std::string PluginModule::binaryPath(const std::string& path) {
+std::string PluginModule::binaryPath(const std::string& path)
+{
     struct stat info {};
-    if (stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return path;
+    if (stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return path;
     std::string bundle = path;
-    while (bundle.size() > 1 && bundle.back() == '/') bundle.pop_back();
+    while (bundle.size() > 1 && bundle.back() == '/')
+        bundle.pop_back();
     std::string name = bundle.substr(bundle.rfind('/') + 1);
-    if (name.size() > 5 && name.compare(name.size() - 5, 5, ".vst3") == 0) name.resize(name.size() - 5);
+    if (name.size() > 5 && name.compare(name.size() - 5, 5, ".vst3") == 0)
+        name.resize(name.size() - 5);
     return bundle + "/Contents/x86_64-linux/" + name + ".so";
 }
 
-std::unique_ptr<PluginModule> PluginModule::load(const std::string& path, std::string& error) {
+std::unique_ptr<PluginModule> PluginModule::load(const std::string& path, std::string& error)
+{
     const std::string binary = binaryPath(path);
     void* library = dlopen(binary.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {
@@ -55,13 +60,18 @@ std::unique_ptr<PluginModule> PluginModule::load(const std::string& path, std::s
     return module;
 }
 
-PluginModule::~PluginModule() {
-    if (pluginFactory) pluginFactory->release();
-    if (moduleExit) moduleExit();
-    if (library) dlclose(library);
+PluginModule::~PluginModule()
+{
+    if (pluginFactory)
+        pluginFactory->release();
+    if (moduleExit)
+        moduleExit();
+    if (library)
+        dlclose(library);
 }
 
-int32 PluginModule::findClass(const char* category, PClassInfo& info) const {
+int32 PluginModule::findClass(const char* category, PClassInfo& info) const
+{
     const int32 count = pluginFactory->countClasses();
     for (int32 i = 0; i < count; ++i)
         if (pluginFactory->getClassInfo(i, &info) == kResultOk && std::strcmp(info.category, category) == 0)
@@ -69,4 +79,4 @@ int32 PluginModule::findClass(const char* category, PClassInfo& info) const {
     return -1;
 }
 
-}  // namespace Kelvorn::Host
+} // namespace Kelvorn::Host

@@ -30,4 +30,4 @@ private:
     bool (*moduleExit)() = nullptr;
 };
 
-}  // namespace Kelvorn::Host
+} // namespace Kelvorn::Host

@@ -8,7 +8,8 @@ namespace Kelvorn::Host {
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 
-std::unique_ptr<ProcessorHost> ProcessorHost::create(PluginModule& module, std::string& error) {
+std::unique_ptr<ProcessorHost> ProcessorHost::create(PluginModule& module, std::string& error)
+{
     PClassInfo info;
     if (module.findClass(kVstAudioEffectClass, info) < 0) {
         error = "the bundle offers no audio processor";
@@ -22,7 +23,8 @@ std::unique_ptr<ProcessorHost> ProcessorHost::create(PluginModule& module, std::
     return adopt(static_cast<IComponent*>(object), error);
 }
 
-std::unique_ptr<ProcessorHost> ProcessorHost::adopt(IComponent* component, std::string& error) {
+std::unique_ptr<ProcessorHost> ProcessorHost::adopt(IComponent* component, std::string& error)
+{
     std::unique_ptr<ProcessorHost> host(new ProcessorHost());
     host->comp = component;
     void* object = nullptr;
@@ -38,26 +40,34 @@ std::unique_ptr<ProcessorHost> ProcessorHost::adopt(IComponent* component, std::
     return host;
 }
 
-ProcessorHost::~ProcessorHost() {
+ProcessorHost::~ProcessorHost()
+{
     stop();
-    if (initialized) terminate();
-    if (proc) proc->release();
-    if (comp) comp->release();
+    if (initialized)
+        terminate();
+    if (proc)
+        proc->release();
+    if (comp)
+        comp->release();
 }
 
-tresult ProcessorHost::initialize() {
+tresult ProcessorHost::initialize()
+{
     const tresult result = comp->initialize(&application);
-    if (result == kResultOk) initialized = true;
+    if (result == kResultOk)
+        initialized = true;
     return result;
 }
 
-tresult ProcessorHost::terminate() {
+tresult ProcessorHost::terminate()
+{
     // A terminated component is neither active nor processing any more.
     initialized = active = processing = false;
     return comp->terminate();
 }
 
-tresult ProcessorHost::setup(double sampleRate, int32 maxSamples, int32 size, int32 mode) {
+tresult ProcessorHost::setup(double sampleRate, int32 maxSamples, int32 size, int32 mode)
+{
     ProcessSetup processSetup{mode, size, maxSamples, sampleRate};
     const tresult result = proc->setupProcessing(processSetup);
     if (result == kResultOk) {
@@ -69,7 +79,8 @@ tresult ProcessorHost::setup(double sampleRate, int32 maxSamples, int32 size, in
     return result;
 }
 
-void ProcessorHost::prepareBuses(bool activateAll, int32 frames) {
+void ProcessorHost::prepareBuses(bool activateAll, int32 frames)
+{
     for (BusDirection dir : {kInput, kOutput}) {
         std::vector<BusStorage>& buses = storage(dir);
         buses.assign(static_cast<std::size_t>(comp->getBusCount(kAudio, dir)), BusStorage{});
@@ -79,8 +90,10 @@ void ProcessorHost::prepareBuses(bool activateAll, int32 frames) {
             BusStorage& bus = buses[i];
             bus.channels = info.channelCount;
             const int32 wanted = frames > 0 ? frames : maxBlock > 0 ? maxBlock : 1;
-            bus.samples32.assign(static_cast<std::size_t>(bus.channels), std::vector<float>(static_cast<std::size_t>(wanted), 0.0f));
-            bus.samples64.assign(static_cast<std::size_t>(bus.channels), std::vector<double>(static_cast<std::size_t>(wanted), 0.0));
+            bus.samples32.assign(static_cast<std::size_t>(bus.channels),
+                                 std::vector<float>(static_cast<std::size_t>(wanted), 0.0f));
+            bus.samples64.assign(static_cast<std::size_t>(bus.channels),
+                                 std::vector<double>(static_cast<std::size_t>(wanted), 0.0));
             bus.nulls.assign(static_cast<std::size_t>(bus.channels), nullptr);
             if (activateAll || (info.flags & BusInfo::kDefaultActive))
                 comp->activateBus(kAudio, dir, static_cast<int32>(i), true);
@@ -88,55 +101,77 @@ void ProcessorHost::prepareBuses(bool activateAll, int32 frames) {
     }
 }
 
-tresult ProcessorHost::setActive(bool state) {
+tresult ProcessorHost::setActive(bool state)
+{
     const tresult result = comp->setActive(state);
     active = state;
     return result;
 }
 
-tresult ProcessorHost::setProcessing(bool state) {
+tresult ProcessorHost::setProcessing(bool state)
+{
     const tresult result = proc->setProcessing(state);
     processing = state;
     return result;
 }
 
-tresult ProcessorHost::start() {
+tresult ProcessorHost::start()
+{
     const tresult result = setActive(true);
     setProcessing(true);
     return result;
 }
 
-void ProcessorHost::stop() {
-    if (processing) setProcessing(false);
-    if (active) setActive(false);
+void ProcessorHost::stop()
+{
+    if (processing)
+        setProcessing(false);
+    if (active)
+        setActive(false);
 }
 
-int32 ProcessorHost::busCount(BusDirection dir) const { return static_cast<int32>(storage(dir).size()); }
+int32 ProcessorHost::busCount(BusDirection dir) const
+{
+    return static_cast<int32>(storage(dir).size());
+}
 
-int32 ProcessorHost::channelCount(BusDirection dir, int32 bus) const {
+int32 ProcessorHost::channelCount(BusDirection dir, int32 bus) const
+{
     const auto& buses = storage(dir);
     return bus >= 0 && bus < static_cast<int32>(buses.size()) ? buses[static_cast<std::size_t>(bus)].channels : 0;
 }
 
-float* ProcessorHost::buffer32(BusDirection dir, int32 bus, int32 channel) {
-    if (channel < 0 || channel >= channelCount(dir, bus)) return nullptr;
-    if (dir == kOutput && inPlace && bus == 0 && channel < channelCount(kInput, 0)) return buffer32(kInput, 0, channel);
+float* ProcessorHost::buffer32(BusDirection dir, int32 bus, int32 channel)
+{
+    if (channel < 0 || channel >= channelCount(dir, bus))
+        return nullptr;
+    if (dir == kOutput && inPlace && bus == 0 && channel < channelCount(kInput, 0))
+        return buffer32(kInput, 0, channel);
     return storage(dir)[static_cast<std::size_t>(bus)].samples32[static_cast<std::size_t>(channel)].data();
 }
 
-double* ProcessorHost::buffer64(BusDirection dir, int32 bus, int32 channel) {
-    if (channel < 0 || channel >= channelCount(dir, bus)) return nullptr;
-    if (dir == kOutput && inPlace && bus == 0 && channel < channelCount(kInput, 0)) return buffer64(kInput, 0, channel);
+double* ProcessorHost::buffer64(BusDirection dir, int32 bus, int32 channel)
+{
+    if (channel < 0 || channel >= channelCount(dir, bus))
+        return nullptr;
+    if (dir == kOutput && inPlace && bus == 0 && channel < channelCount(kInput, 0))
+        return buffer64(kInput, 0, channel);
     return storage(dir)[static_cast<std::size_t>(bus)].samples64[static_cast<std::size_t>(channel)].data();
 }
 
-void ProcessorHost::setNullBuffers(BusDirection dir, int32 bus, bool null) {
-    if (bus >= 0 && bus < busCount(dir)) storage(dir)[static_cast<std::size_t>(bus)].nullBuffers = null;
+void ProcessorHost::setNullBuffers(BusDirection dir, int32 bus, bool null)
+{
+    if (bus >= 0 && bus < busCount(dir))
+        storage(dir)[static_cast<std::size_t>(bus)].nullBuffers = null;
 }
 
-void ProcessorHost::setInPlace(bool state) { inPlace = state; }
+void ProcessorHost::setInPlace(bool state)
+{
+    inPlace = state;
+}
 
-void ProcessorHost::fillBusBuffers(std::vector<BusStorage>& buses, std::vector<AudioBusBuffers>& out) {
+void ProcessorHost::fillBusBuffers(std::vector<BusStorage>& buses, std::vector<AudioBusBuffers>& out)
+{
     const BusDirection dir = &buses == &ins ? kInput : kOutput;
     out.assign(buses.size(), AudioBusBuffers{});
     for (std::size_t i = 0; i < buses.size(); ++i) {
@@ -158,7 +193,8 @@ void ProcessorHost::fillBusBuffers(std::vector<BusStorage>& buses, std::vector<A
     }
 }
 
-tresult ProcessorHost::process(int32 numSamples) {
+tresult ProcessorHost::process(int32 numSamples)
+{
     fillBusBuffers(ins, inBuffers);
     fillBusBuffers(outs, outBuffers);
     ProcessData data;
@@ -182,7 +218,8 @@ tresult ProcessorHost::process(int32 numSamples) {
     return result;
 }
 
-tresult ProcessorHost::flushParameters() {
+tresult ProcessorHost::flushParameters()
+{
     ProcessData data;
     data.processMode = processMode;
     data.symbolicSampleSize = sampleSize;
@@ -194,16 +231,19 @@ tresult ProcessorHost::flushParameters() {
     return result;
 }
 
-std::vector<std::uint8_t> ProcessorHost::getState(tresult* result) {
+std::vector<std::uint8_t> ProcessorHost::getState(tresult* result)
+{
     ByteStream stream;
     const tresult r = comp->getState(&stream);
-    if (result) *result = r;
+    if (result)
+        *result = r;
     return stream.bytes();
 }
 
-tresult ProcessorHost::setState(const std::vector<std::uint8_t>& bytes) {
+tresult ProcessorHost::setState(const std::vector<std::uint8_t>& bytes)
+{
     ByteStream stream(bytes);
     return comp->setState(&stream);
 }
 
-}  // namespace Kelvorn::Host
+} // namespace Kelvorn::Host

@@ -76,8 +76,12 @@ private:
         std::vector<void*> nulls;
     };
     ProcessorHost() = default;
-    std::vector<BusStorage>& storage(Steinberg::Vst::BusDirection dir) { return dir == Steinberg::Vst::kInput ? ins : outs; }
-    const std::vector<BusStorage>& storage(Steinberg::Vst::BusDirection dir) const {
+    std::vector<BusStorage>& storage(Steinberg::Vst::BusDirection dir)
+    {
+        return dir == Steinberg::Vst::kInput ? ins : outs;
+    }
+    const std::vector<BusStorage>& storage(Steinberg::Vst::BusDirection dir) const
+    {
         return dir == Steinberg::Vst::kInput ? ins : outs;
     }
     void fillBusBuffers(std::vector<BusStorage>& buses, std::vector<Steinberg::Vst::AudioBusBuffers>& out);
@@ -102,4 +106,4 @@ private:
     std::vector<Steinberg::Vst::AudioBusBuffers> outBuffers;
 };
 
-}  // namespace Kelvorn::Host
+} // namespace Kelvorn::Host

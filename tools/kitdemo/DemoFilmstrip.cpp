@@ -11,8 +11,7 @@ namespace Kelvorn::kitdemo {
 
 DemoFilmstrip::DemoFilmstrip(const QelRect& rect, int32_t tag, QelBitmap* strip, int32_t frameCount)
     : QelBaseControl(rect, tag, strip, kQelKindAnimKnob), frameCount(std::max(1, frameCount))
-{
-}
+{}
 
 int32_t DemoFilmstrip::getFrameIndex() const
 {

@@ -90,19 +90,14 @@ void DemoTree::valueChanged(guikit::Control* control)
 {
     char line[300]; // room for a prefix and a whole 255-character text
     switch (control->getTag()) {
-    case kEditTag:
-        std::snprintf(line, sizeof(line), "text: %s", edit->getText());
-        break;
+    case kEditTag: std::snprintf(line, sizeof(line), "text: %s", edit->getText()); break;
     case kMenuTag: {
         const char* title = menu->getCurrentTitle();
         std::snprintf(line, sizeof(line), "menu: %s", title != nullptr ? title : "?");
         break;
     }
-    case kStripTag:
-        std::snprintf(line, sizeof(line), "digit: %d", static_cast<int>(strip->getFrameIndex()));
-        break;
-    default:
-        return;
+    case kStripTag: std::snprintf(line, sizeof(line), "digit: %d", static_cast<int>(strip->getFrameIndex())); break;
+    default: return;
     }
     log.push_back(line);
     status->setText(line);

@@ -18,9 +18,9 @@ using namespace Kelvorn;
 
 int usage()
 {
-    std::fprintf(stderr,
-                 "usage: vt_kitdemo [--zoom Z] --png OUT.png     render headless, with a scripted click on the menu's third entry\n"
-                 "       vt_kitdemo [--zoom Z] --x11 [--parent WINDOW] [--seconds N]\n");
+    std::fprintf(stderr, "usage: vt_kitdemo [--zoom Z] --png OUT.png     render headless, with a scripted click on the "
+                         "menu's third entry\n"
+                         "       vt_kitdemo [--zoom Z] --x11 [--parent WINDOW] [--seconds N]\n");
     return 2;
 }
 
@@ -92,12 +92,18 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--zoom" && hasValue) zoom = std::strtod(argv[++i], nullptr);
-        else if (arg == "--png" && hasValue) png = argv[++i];
-        else if (arg == "--parent" && hasValue) parent = std::strtoul(argv[++i], nullptr, 0);
-        else if (arg == "--seconds" && hasValue) seconds = std::strtod(argv[++i], nullptr);
-        else if (arg == "--x11") x11 = true;
-        else return usage();
+        if (arg == "--zoom" && hasValue)
+            zoom = std::strtod(argv[++i], nullptr);
+        else if (arg == "--png" && hasValue)
+            png = argv[++i];
+        else if (arg == "--parent" && hasValue)
+            parent = std::strtoul(argv[++i], nullptr, 0);
+        else if (arg == "--seconds" && hasValue)
+            seconds = std::strtod(argv[++i], nullptr);
+        else if (arg == "--x11")
+            x11 = true;
+        else
+            return usage();
     }
     if (!(zoom >= 0.7 && zoom <= 4.0)) {
         std::fprintf(stderr, "zoom must lie between 0.7 and 4\n");

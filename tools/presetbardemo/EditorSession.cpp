@@ -41,10 +41,19 @@ EditorSession::~EditorSession()
     controller->release();
 }
 
-void EditorSession::tick(int count) { host.advance(30 * static_cast<uint64_t>(count)); }
+void EditorSession::tick(int count)
+{
+    host.advance(30 * static_cast<uint64_t>(count));
+}
 
-double EditorSession::windowX(double x) const { return x * view->getZoom(); }
-double EditorSession::windowY(double y) const { return (y + kStripHeight) * view->getZoom(); }
+double EditorSession::windowX(double x) const
+{
+    return x * view->getZoom();
+}
+double EditorSession::windowY(double y) const
+{
+    return (y + kStripHeight) * view->getZoom();
+}
 
 void EditorSession::click(double x, double y, int32_t buttons)
 {
@@ -71,8 +80,17 @@ bool EditorSession::writePng(const std::string& path)
     return platform()->writePng(path);
 }
 
-QelPresetBarEditor& EditorSession::bar() const { return view->getPresetBar(); }
-QelPresetManager* EditorSession::manager() const { return controller->getPresetManager(); }
-guikit::HeadlessPlatformFrame* EditorSession::platform() const { return view->getHeadlessPlatform(); }
+QelPresetBarEditor& EditorSession::bar() const
+{
+    return view->getPresetBar();
+}
+QelPresetManager* EditorSession::manager() const
+{
+    return controller->getPresetManager();
+}
+guikit::HeadlessPlatformFrame* EditorSession::platform() const
+{
+    return view->getHeadlessPlatform();
+}
 
 } // namespace Kelvorn::presetbardemo

@@ -7,9 +7,9 @@
 #include "parameters/ParameterId.h"
 #include "platform/guikit/Frame.h"
 #include "platform/guikit/HeadlessPlatformFrame.h"
+#include "presetbar/PresetBarTags.h"
 #include "presets/GlobalSettings.h"
 #include "presets/QelPresetManager.h"
-#include "presetbar/PresetBarTags.h"
 
 #include <cstring>
 
@@ -64,8 +64,14 @@ void StripWindow::tick()
     frame->idle();
 }
 
-double StripWindow::windowX(double x) const { return x * scale; }
-double StripWindow::windowY(double y) const { return (y + kPresetBarHeight) * scale; }
+double StripWindow::windowX(double x) const
+{
+    return x * scale;
+}
+double StripWindow::windowY(double y) const
+{
+    return (y + kPresetBarHeight) * scale;
+}
 
 bool StripWindow::writePng(const std::string& path) const
 {
@@ -107,7 +113,10 @@ QelViewContainer* StripWindow::createFrameViewContainer(const QelRect& rect)
     return containers.back().get();
 }
 
-QelViewContainer* StripWindow::createViewContainer(const QelRect& rect) { return createFrameViewContainer(rect); }
+QelViewContainer* StripWindow::createViewContainer(const QelRect& rect)
+{
+    return createFrameViewContainer(rect);
+}
 
 void StripWindow::addViewContainer(QelViewContainer* container)
 {
@@ -152,7 +161,10 @@ void StripWindow::performParameterEdit(int32_t id, double value)
     QelPresetBarEditor::parameterChanged(id, value);
 }
 
-void StripWindow::invalidateFrame() { frame->invalidateAll(); }
+void StripWindow::invalidateFrame()
+{
+    frame->invalidateAll();
+}
 
 void StripWindow::editParameter(int32_t id, double value)
 {

@@ -4,8 +4,8 @@
 
 #include "gui/engine/QelMasterGraphicalEngine.h"
 #include "parameters/QelMasterController.h"
-#include "presetbar/QelPresetBarEditor.h"
 #include "platform/guikit/Control.h"
+#include "presetbar/QelPresetBarEditor.h"
 
 #include <memory>
 #include <optional>
@@ -54,8 +54,8 @@ public:
     QelPresetManager* getManager() const { return presetManager.get(); }
 
     // Recorded traffic.
-    std::vector<std::pair<int32_t, double>> edits;          // editParameter from the manager
-    std::vector<std::pair<int32_t, double>> engineEdits;    // performParameterEdit from the strip
+    std::vector<std::pair<int32_t, double>> edits;       // editParameter from the manager
+    std::vector<std::pair<int32_t, double>> engineEdits; // performParameterEdit from the strip
     std::vector<bool> hintsStates;
     struct SaveRequest {
         std::string title, folder, defaultName, description, extension;

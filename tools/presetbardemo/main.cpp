@@ -3,9 +3,9 @@
 #include "gui/controls/QelWebLink.h"
 #include "platform/guikit/Frame.h"
 #include "platform/guikit/HeadlessPlatformFrame.h"
-#include "presets/QelPresetManager.h"
 #include "presetbar/PresetBarTags.h"
 #include "presetbar/QelPresetBarEditor.h"
+#include "presets/QelPresetManager.h"
 #include "tools/presetbardemo/DemoHome.h"
 #include "tools/presetbardemo/EditorSession.h"
 

@@ -3,9 +3,11 @@
 
 namespace Kelvorn::Render {
 
-bool readAudioFile(const std::string& path, AudioData& audio, std::string& error) {
+bool readAudioFile(const std::string& path, AudioData& audio, std::string& error)
+{
     AudioReader reader;
-    if (!reader.open(path, error)) return false;
+    if (!reader.open(path, error))
+        return false;
     audio.channels = reader.channels();
     audio.sampleRate = reader.sampleRate();
     audio.samples.clear();
@@ -20,11 +22,13 @@ bool readAudioFile(const std::string& path, AudioData& audio, std::string& error
     return true;
 }
 
-bool writeAudioFile(const std::string& path, const AudioData& audio, std::string& error) {
+bool writeAudioFile(const std::string& path, const AudioData& audio, std::string& error)
+{
     AudioWriter writer;
-    if (!writer.open(path, audio.channels, audio.sampleRate, error)) return false;
+    if (!writer.open(path, audio.channels, audio.sampleRate, error))
+        return false;
     writer.write(audio.samples.data(), audio.frames());
     return writer.commit(error);
 }
 
-}  // namespace Kelvorn::Render
+} // namespace Kelvorn::Render

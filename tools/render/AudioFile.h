@@ -11,7 +11,7 @@ namespace Kelvorn::Render {
 struct AudioData {
     int channels = 0;
     int sampleRate = 0;
-    std::vector<double> samples;  // interleaved
+    std::vector<double> samples; // interleaved
     long long frames() const { return channels > 0 ? static_cast<long long>(samples.size()) / channels : 0; }
 };
 
@@ -22,4 +22,4 @@ bool readAudioFile(const std::string& path, AudioData& audio, std::string& error
 // Writes 24-bit PCM in the format the extension names through AudioWriter.
 bool writeAudioFile(const std::string& path, const AudioData& audio, std::string& error);
 
-}  // namespace Kelvorn::Render
+} // namespace Kelvorn::Render

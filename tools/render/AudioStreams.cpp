@@ -17,33 +17,43 @@ namespace Kelvorn::Render {
 
 namespace {
 
-constexpr int kFlacMaxSampleRate = 655350;  // the largest rate a FLAC stream header can carry
+constexpr int kFlacMaxSampleRate = 655350; // the largest rate a FLAC stream header can carry
 constexpr int kMaxLinksFollowed = 40;
 
-int majorFormatFor(const std::string& path) {
+int majorFormatFor(const std::string& path)
+{
     const auto dot = path.rfind('.');
-    if (dot == std::string::npos) return 0;
+    if (dot == std::string::npos)
+        return 0;
     std::string ext = path.substr(dot + 1);
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (ext == "wav") return SF_FORMAT_WAV;
-    if (ext == "flac") return SF_FORMAT_FLAC;
-    if (ext == "aif" || ext == "aiff") return SF_FORMAT_AIFF;
+    if (ext == "wav")
+        return SF_FORMAT_WAV;
+    if (ext == "flac")
+        return SF_FORMAT_FLAC;
+    if (ext == "aif" || ext == "aiff")
+        return SF_FORMAT_AIFF;
     return 0;
 }
 
-std::string folderOf(const std::string& path) {
+std::string folderOf(const std::string& path)
+{
     const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
+    if (slash == std::string::npos)
+        return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-}  // namespace
+} // namespace
 
-AudioReader::~AudioReader() {
-    if (file) sf_close(file);
+AudioReader::~AudioReader()
+{
+    if (file)
+        sf_close(file);
 }
 
-bool AudioReader::open(const std::string& path, std::string& error) {
+bool AudioReader::open(const std::string& path, std::string& error)
+{
     file = sf_open(path.c_str(), SFM_READ, &info);
     if (!file) {
         error = "cannot read " + path + ": " + sf_strerror(nullptr);
@@ -61,46 +71,63 @@ bool AudioReader::open(const std::string& path, std::string& error) {
         const std::string text(line, end ? static_cast<std::size_t>(end - line) : std::strlen(line));
         if ((text.rfind("data", 0) == 0 || text.rfind("SSND", 0) == 0) && text.find("(should be") != std::string::npos)
             headerTooLong = true;
-        if (!end) break;
+        if (!end)
+            break;
         line = end + 1;
     }
     return true;
 }
 
-long long AudioReader::read(double* interleaved, long long frames) {
-    if (!file || frames <= 0) return 0;
+long long AudioReader::read(double* interleaved, long long frames)
+{
+    if (!file || frames <= 0)
+        return 0;
     const sf_count_t got = sf_readf_double(file, interleaved, frames);
-    if (got < frames) ended = true;
+    if (got < frames)
+        ended = true;
     framesRead += got > 0 ? got : 0;
     return got > 0 ? got : 0;
 }
 
-std::string resolveLinkTarget(const std::string& path) {
+std::string resolveLinkTarget(const std::string& path)
+{
     std::string current = path;
     for (int links = 0; links < kMaxLinksFollowed; ++links) {
-        struct stat st{};
-        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return current;
         std::vector<char> text(static_cast<std::size_t>(PATH_MAX) + 1);
         const ssize_t n = ::readlink(current.c_str(), text.data(), text.size() - 1);
-        if (n <= 0) return current;
+        if (n <= 0)
+            return current;
         const std::string link(text.data(), static_cast<std::size_t>(n));
         current = link[0] == '/' ? link : folderOf(current) + "/" + link;
     }
     return current;
 }
 
-bool isWritableAudioName(const std::string& path) { return majorFormatFor(path) != 0; }
+bool isWritableAudioName(const std::string& path)
+{
+    return majorFormatFor(path) != 0;
+}
 
-AudioWriter::~AudioWriter() { discard(); }
+AudioWriter::~AudioWriter()
+{
+    discard();
+}
 
-void AudioWriter::discard() {
-    if (file) sf_close(file);
+void AudioWriter::discard()
+{
+    if (file)
+        sf_close(file);
     file = nullptr;
-    if (!temporary.empty()) std::remove(temporary.c_str());
+    if (!temporary.empty())
+        std::remove(temporary.c_str());
     temporary.clear();
 }
 
-bool AudioWriter::open(const std::string& outputPath, int channels, int sampleRate, std::string& error) {
+bool AudioWriter::open(const std::string& outputPath, int channels, int sampleRate, std::string& error)
+{
     path = outputPath;
     const int major = majorFormatFor(path);
     if (major == 0) {
@@ -132,7 +159,7 @@ bool AudioWriter::open(const std::string& outputPath, int channels, int sampleRa
     }
     // mkstemp makes the file private: a replaced file keeps its permissions, a new one gets those
     // a newly created file normally gets.
-    struct stat existing{};
+    struct stat existing {};
     if (::stat(target.c_str(), &existing) == 0) {
         fchmod(fd, existing.st_mode & 07777);
     } else {
@@ -151,13 +178,17 @@ bool AudioWriter::open(const std::string& outputPath, int channels, int sampleRa
     return true;
 }
 
-bool AudioWriter::write(const double* interleaved, long long frames) {
-    if (!file || failed) return false;
-    if (frames > 0 && sf_writef_double(file, interleaved, frames) != frames) failed = true;
+bool AudioWriter::write(const double* interleaved, long long frames)
+{
+    if (!file || failed)
+        return false;
+    if (frames > 0 && sf_writef_double(file, interleaved, frames) != frames)
+        failed = true;
     return !failed;
 }
 
-bool AudioWriter::commit(std::string& error) {
+bool AudioWriter::commit(std::string& error)
+{
     if (!file) {
         error = "cannot write " + path + ": it was never opened";
         return false;
@@ -173,4 +204,4 @@ bool AudioWriter::commit(std::string& error) {
     return true;
 }
 
-}  // namespace Kelvorn::Render
+} // namespace Kelvorn::Render

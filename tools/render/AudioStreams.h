@@ -69,4 +69,4 @@ std::string resolveLinkTarget(const std::string& path);
 // True when `path` names a format AudioWriter knows (.wav, .flac, .aif, .aiff).
 bool isWritableAudioName(const std::string& path);
 
-}  // namespace Kelvorn::Render
+} // namespace Kelvorn::Render

@@ -14,17 +14,20 @@ constexpr int kRate = 48000;
 // Small fixed-seed generator, so the demo is the same on every machine.
 struct Noise {
     std::uint32_t state = 0x12345678u;
-    double next() {
+    double next()
+    {
         state = state * 1664525u + 1013904223u;
         return static_cast<double>(state >> 8) / 8388608.0 - 1.0;
     }
 };
 
-void addPluck(std::vector<double>& out, long long start, double frequency, double gain, double pan, Noise& noise) {
+void addPluck(std::vector<double>& out, long long start, double frequency, double gain, double pan, Noise& noise)
+{
     const int period = static_cast<int>(kRate / frequency);
     std::vector<double> string(static_cast<std::size_t>(period));
-    for (double& s : string) s = noise.next();
-    const long long length = kRate * 3 / 2;  // 1.5 s of ring
+    for (double& s : string)
+        s = noise.next();
+    const long long length = kRate * 3 / 2; // 1.5 s of ring
     std::size_t at = 0;
     for (long long i = 0; i < length; ++i) {
         const std::size_t next = (at + 1) % string.size();
@@ -32,15 +35,17 @@ void addPluck(std::vector<double>& out, long long start, double frequency, doubl
         string[at] = 0.996 * 0.5 * (string[at] + string[next]);
         at = next;
         const long long frame = start + i;
-        if (frame * 2 + 1 >= static_cast<long long>(out.size())) break;
+        if (frame * 2 + 1 >= static_cast<long long>(out.size()))
+            break;
         out[static_cast<std::size_t>(frame * 2)] += gain * sample * (1.0 - pan);
         out[static_cast<std::size_t>(frame * 2 + 1)] += gain * sample * pan;
     }
 }
 
-}  // namespace
+} // namespace
 
-AudioData makeDemoSignal() {
+AudioData makeDemoSignal()
+{
     AudioData audio;
     audio.channels = 2;
     audio.sampleRate = kRate;
@@ -59,4 +64,4 @@ AudioData makeDemoSignal() {
     return audio;
 }
 
-}  // namespace Kelvorn::Render
+} // namespace Kelvorn::Render

@@ -9,4 +9,4 @@ namespace Kelvorn::Render {
 // then a run of short clicks; the same samples on every run.
 AudioData makeDemoSignal();
 
-}  // namespace Kelvorn::Render
+} // namespace Kelvorn::Render

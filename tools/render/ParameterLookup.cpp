@@ -10,19 +10,23 @@
 
 namespace Kelvorn::Render {
 
-static std::string lower(const std::string& text) {
+static std::string lower(const std::string& text)
+{
     std::string out;
-    for (unsigned char c : text) out.push_back(static_cast<char>(std::tolower(c)));
+    for (unsigned char c : text)
+        out.push_back(static_cast<char>(std::tolower(c)));
     return out;
 }
 
-static bool findId(const std::string& name, uint32_t& id) {
+static bool findId(const std::string& name, uint32_t& id)
+{
     char* end = nullptr;
     const long number = std::strtol(name.c_str(), &end, 10);
     if (!name.empty() && end && *end == '\0') {
         // Only the effect's own parameters and the host's bypass reach it; any other id would be
         // dropped by the processor without a word.
-        if (!((number >= 0 && number < kEffectParameterCount) || number == kHostBypass)) return false;
+        if (!((number >= 0 && number < kEffectParameterCount) || number == kHostBypass))
+            return false;
         id = static_cast<uint32_t>(number);
         return true;
     }
@@ -40,7 +44,8 @@ static bool findId(const std::string& name, uint32_t& id) {
 }
 
 bool lookUpParameter(const std::string& name, const std::string& valueText, uint32_t& id, double& value,
-                     std::string& error) {
+                     std::string& error)
+{
     if (!findId(name, id)) {
         error = "unknown parameter \"" + name + "\"";
         return false;
@@ -54,4 +59,4 @@ bool lookUpParameter(const std::string& name, const std::string& valueText, uint
     return true;
 }
 
-}  // namespace Kelvorn::Render
+} // namespace Kelvorn::Render

@@ -11,4 +11,4 @@ namespace Kelvorn::Render {
 bool lookUpParameter(const std::string& name, const std::string& valueText, uint32_t& id, double& value,
                      std::string& error);
 
-}  // namespace Kelvorn::Render
+} // namespace Kelvorn::Render

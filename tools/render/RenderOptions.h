@@ -16,7 +16,7 @@ struct RenderOptions {
     int blockSize = 512;
     double tailSeconds = 0.0;
     bool quiet = false;
-    std::string demoInput;  // when set: write the demo input there and do nothing else
+    std::string demoInput; // when set: write the demo input there and do nothing else
     bool help = false;
 };
 
@@ -24,4 +24,4 @@ struct RenderOptions {
 bool parseRenderOptions(const std::vector<std::string>& args, RenderOptions& options, std::string& error);
 const char* renderUsage();
 
-}  // namespace Kelvorn::Render
+} // namespace Kelvorn::Render

@@ -25,36 +25,44 @@ using namespace Steinberg::Vst;
 
 namespace {
 
-constexpr double kProgressSeconds = 20.0;  // shorter files finish before a bar would help
+constexpr double kProgressSeconds = 20.0; // shorter files finish before a bar would help
 
 // The effect's delay times and filters hold from 44.1 to 384 kHz; at other rates it clamps the rate
 // and every time would come out wrong.
 constexpr int kLowestSampleRate = 44100;
 constexpr int kHighestSampleRate = 384000;
 
-bool checkSampleRate(const std::string& path, int rate, std::string& error) {
-    if (rate >= kLowestSampleRate && rate <= kHighestSampleRate) return true;
-    error = path + " is at " + std::to_string(rate) + " Hz; the effect works at 44100 to 384000 Hz (44.1 to 384 kHz): "
+bool checkSampleRate(const std::string& path, int rate, std::string& error)
+{
+    if (rate >= kLowestSampleRate && rate <= kHighestSampleRate)
+        return true;
+    error = path + " is at " + std::to_string(rate) +
+            " Hz; the effect works at 44100 to 384000 Hz (44.1 to 384 kHz): "
             "convert the file to a rate in that range first";
     return false;
 }
 
 // True when both paths name one existing file (through links, hard links or other spellings).
-bool sameFile(const std::string& a, const std::string& b) {
-    struct stat first{}, second{};
+bool sameFile(const std::string& a, const std::string& b)
+{
+    struct stat first {
+    }, second{};
     return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
            first.st_ino == second.st_ino;
 }
 
-int fail(std::ostream& err, const std::string& reason) {
+int fail(std::ostream& err, const std::string& reason)
+{
     err << "vt-render: " << reason << "\n";
     return 1;
 }
 
-template <typename Sample>
-Sample* bufferOf(Host::ProcessorHost& host, BusDirection dir, int32 channel) {
-    if constexpr (sizeof(Sample) == 8) return host.buffer64(dir, 0, channel);
-    else return host.buffer32(dir, 0, channel);
+template <typename Sample> Sample* bufferOf(Host::ProcessorHost& host, BusDirection dir, int32 channel)
+{
+    if constexpr (sizeof(Sample) == 8)
+        return host.buffer64(dir, 0, channel);
+    else
+        return host.buffer32(dir, 0, channel);
 }
 
 // Input and output blocks of one render, interleaved; the host's buffers hold one block per channel.
@@ -67,7 +75,8 @@ struct BlockBuffers {
 // Returns the input frames read; after them come tailFrames of silence.
 template <typename Sample>
 long long renderBlocks(Host::ProcessorHost& host, AudioReader& reader, AudioWriter& writer, int block,
-                       long long tailFrames, ProgressBar& bar, bool& written) {
+                       long long tailFrames, ProgressBar& bar, bool& written)
+{
     const int channels = reader.channels();
     BlockBuffers buffers{std::vector<double>(static_cast<std::size_t>(block * channels)),
                          std::vector<double>(static_cast<std::size_t>(block * 2))};
@@ -89,27 +98,32 @@ long long renderBlocks(Host::ProcessorHost& host, AudioReader& reader, AudioWrit
             n += silent;
             tailDone += silent;
         }
-        if (n == 0) break;
+        if (n == 0)
+            break;
         const auto frames = static_cast<int>(n);
         for (int c = 0; c < channels; ++c) {
             Sample* in = bufferOf<Sample>(host, Vst::kInput, c);
-            for (int i = 0; i < frames; ++i) in[i] = Sample(buffers.in[static_cast<std::size_t>(i * channels + c)]);
+            for (int i = 0; i < frames; ++i)
+                in[i] = Sample(buffers.in[static_cast<std::size_t>(i * channels + c)]);
         }
         host.process(frames);
         for (int c = 0; c < 2; ++c) {
             const Sample* out = bufferOf<Sample>(host, Vst::kOutput, c);
-            for (int i = 0; i < frames; ++i) buffers.out[static_cast<std::size_t>(i * 2 + c)] = static_cast<double>(out[i]);
+            for (int i = 0; i < frames; ++i)
+                buffers.out[static_cast<std::size_t>(i * 2 + c)] = static_cast<double>(out[i]);
         }
         written = writer.write(buffers.out.data(), n);
-        if (!written) break;
+        if (!written)
+            break;
         bar.update(inputFrames + tailDone);
     }
     return inputFrames;
 }
 
-}  // namespace
+} // namespace
 
-int runRenderer(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err, bool terminal) {
+int runRenderer(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err, bool terminal)
+{
     std::vector<std::string> args = arguments;
     PresetOptions presetOptions;
     RenderOptions options;
@@ -138,28 +152,36 @@ int runRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
     for (const auto& [name, valueText] : options.sets) {
         uint32_t id = 0;
         double value = 0.0;
-        if (!lookUpParameter(name, valueText, id, value, error)) return fail(err, error);
+        if (!lookUpParameter(name, valueText, id, value, error))
+            return fail(err, error);
         changes.emplace_back(id, value);
     }
     QelPresetProgram program{};
-    if (!presetOptions.preset.empty() && !findPreset(presetOptions.preset, program, error)) return fail(err, error);
+    if (!presetOptions.preset.empty() && !findPreset(presetOptions.preset, program, error))
+        return fail(err, error);
     if (!presetOptions.presetFile.empty() && !readPresetFileProgram(presetOptions.presetFile, program, error))
         return fail(err, error);
     if (!isWritableAudioName(options.output))
         return fail(err, "cannot write " + options.output + ": name it .wav, .flac or .aiff");
     AudioReader input;
-    if (!input.open(options.input, error)) return fail(err, error);
+    if (!input.open(options.input, error))
+        return fail(err, error);
     if (input.channels() > 2)
-        return fail(err, options.input + " has " + std::to_string(input.channels()) + " channels; 1 or 2 are supported");
-    if (!checkSampleRate(options.input, input.sampleRate(), error)) return fail(err, error);
+        return fail(err,
+                    options.input + " has " + std::to_string(input.channels()) + " channels; 1 or 2 are supported");
+    if (!checkSampleRate(options.input, input.sampleRate(), error))
+        return fail(err, error);
     if (sameFile(options.input, options.output))
         return fail(err, "cannot write " + options.output + ": it is the input file; name another output");
 
     auto module = Host::PluginModule::load(options.bundle.empty() ? VT_DEFAULT_BUNDLE : options.bundle, error);
-    if (!module) return fail(err, error);
+    if (!module)
+        return fail(err, error);
     auto host = Host::ProcessorHost::create(*module, error);
-    if (!host) return fail(err, error);
-    if (host->initialize() != kResultOk) return fail(err, "the processor did not initialise");
+    if (!host)
+        return fail(err, error);
+    if (host->initialize() != kResultOk)
+        return fail(err, "the processor did not initialise");
     // A mono or stereo main input, no side chain, a stereo output: the delay's echoes are stereo.
     SpeakerArrangement ins[] = {input.channels() == 1 ? SpeakerArr::kMono : SpeakerArr::kStereo, SpeakerArr::kEmpty};
     SpeakerArrangement outs[] = {SpeakerArr::kStereo};
@@ -167,36 +189,40 @@ int runRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
         return fail(err, "the processor refused the bus layout");
     const int32 sampleSize = options.use64Bit ? kSample64 : kSample32;
     if (host->setup(input.sampleRate(), options.blockSize, sampleSize) != kResultOk)
-        return fail(err, std::string("the processor refused ") + (options.use64Bit ? "64" : "32") + "-bit processing at " +
-                             std::to_string(input.sampleRate()) + " Hz");
+        return fail(err, std::string("the processor refused ") + (options.use64Bit ? "64" : "32") +
+                             "-bit processing at " + std::to_string(input.sampleRate()) + " Hz");
     host->prepareBuses();
     host->start();
     // A preset goes through the plug-in's own controller, as a host would load it; --set values come
     // after it in the same queues, so they win.
-    if (presetOptions.any() &&
-        !applyPresetThroughController(*module, host->component(), host->getState(), program, host->inputChanges(), error))
+    if (presetOptions.any() && !applyPresetThroughController(*module, host->component(), host->getState(), program,
+                                                             host->inputChanges(), error))
         return fail(err, error);
-    for (const auto& [id, value] : changes) host->inputChanges().add(id, value);
+    for (const auto& [id, value] : changes)
+        host->inputChanges().add(id, value);
 
     // The output is created only now, after everything that could refuse the render.
     AudioWriter output;
-    if (!output.open(options.output, 2, input.sampleRate(), error)) return fail(err, error);
+    if (!output.open(options.output, 2, input.sampleRate(), error))
+        return fail(err, error);
     const long long tailFrames = static_cast<long long>(options.tailSeconds * input.sampleRate());
     const long long claimed = input.claimedFrames();
     const long long total = claimed + tailFrames;
     ProgressBar bar(err, total, terminal && !options.quiet && total > kProgressSeconds * input.sampleRate());
     bool written = false;
-    const long long read =
-        options.use64Bit ? renderBlocks<double>(*host, input, output, options.blockSize, tailFrames, bar, written)
-                         : renderBlocks<float>(*host, input, output, options.blockSize, tailFrames, bar, written);
+    const long long read = options.use64Bit
+                               ? renderBlocks<double>(*host, input, output, options.blockSize, tailFrames, bar, written)
+                               : renderBlocks<float>(*host, input, output, options.blockSize, tailFrames, bar, written);
     bar.finish();
     host->stop();
     if (input.cutShort())
         err << "vt-render: warning: " << options.input << " is cut short: it holds less audio than its header "
             << "announces (" << read << " frames could be read); rendered what is there\n";
-    if (!written) return fail(err, "cannot write " + options.output + ": the disk refused the data");
-    if (!output.commit(error)) return fail(err, error);
+    if (!written)
+        return fail(err, "cannot write " + options.output + ": the disk refused the data");
+    if (!output.commit(error))
+        return fail(err, error);
     return 0;
 }
 
-}  // namespace Kelvorn::Render
+} // namespace Kelvorn::Render

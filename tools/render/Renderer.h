@@ -11,4 +11,4 @@ namespace Kelvorn::Render {
 // on err only when `terminal` says err is one.
 int runRenderer(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool terminal);
 
-}  // namespace Kelvorn::Render
+} // namespace Kelvorn::Render

@@ -14,21 +14,22 @@ namespace Kelvorn::Render {
 
 namespace {
 
-constexpr long long kMaxPresetFileBytes = 1 << 20;  // the loader reads no more
+constexpr long long kMaxPresetFileBytes = 1 << 20; // the loader reads no more
 
 struct FolderCounts {
-    int subFolders = 0;   // not hidden
-    int presetFiles = 0;  // *.qel
+    int subFolders = 0;  // not hidden
+    int presetFiles = 0; // *.qel
 };
 
 FolderCounts countFolder(const std::string& path)
 {
     FolderCounts counts;
     DIR* dir = ::opendir(path.c_str());
-    if (dir == nullptr) return counts;
+    if (dir == nullptr)
+        return counts;
     while (const dirent* d = ::readdir(dir)) {
         const std::string name = d->d_name;
-        struct stat st{};
+        struct stat st {};
         const bool folder = ::stat((path + '/' + name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
         if (folder && name[0] != '.')
             ++counts.subFolders;
@@ -43,8 +44,9 @@ using FolderIdentity = std::pair<dev_t, ino_t>;
 
 bool identityOf(const std::string& path, FolderIdentity& identity)
 {
-    struct stat st{};
-    if (::stat(path.c_str(), &st) != 0) return false;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return false;
     identity = {st.st_dev, st.st_ino};
     return true;
 }
@@ -56,14 +58,15 @@ void noteCutPresets(const std::string& path, int presets, std::vector<std::strin
                         std::to_string(presets) + " presets in " + path + " are listed, as the plug-in shows them");
 }
 
-}  // namespace
+} // namespace
 
 UserFolderReview reviewUserFolders()
 {
     UserFolderReview review;
     const QelPresetTree* tree = getPresetTree(kMyPresetsTree);
     FolderIdentity main{};
-    if (tree == nullptr || gUserPresetFolder.empty() || !identityOf(gUserPresetFolder, main)) return review;
+    if (tree == nullptr || gUserPresetFolder.empty() || !identityOf(gUserPresetFolder, main))
+        return review;
 
     const FolderCounts top = countFolder(gUserPresetFolder);
     if (top.subFolders > kMaxUserSubFolders)
@@ -76,12 +79,15 @@ UserFolderReview reviewUserFolders()
     int allPresets = top.presetFiles < kPresetFolderEntrySlots ? top.presetFiles : kPresetFolderEntrySlots;
     for (int32_t slot = 1; slot < tree->count; ++slot) {
         const QelPresetFolder* folder = tree->folders[slot];
-        if (folder == nullptr) continue;
+        if (folder == nullptr)
+            continue;
         const std::string path = gUserPresetFolder + '/' + folder->name;
         FolderIdentity identity{};
-        if (!identityOf(path, identity)) continue;
+        if (!identityOf(path, identity))
+            continue;
         bool repeated = false;
-        for (const FolderIdentity& earlier : seen) repeated = repeated || earlier == identity;
+        for (const FolderIdentity& earlier : seen)
+            repeated = repeated || earlier == identity;
         if (repeated) {
             review.skippedSlots[static_cast<std::size_t>(slot)] = true;
             continue;
@@ -108,14 +114,18 @@ std::string userPresetPath(const QelPresetEntry& entry)
 std::string whyUnreadable(const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return std::strerror(errno);
-    struct stat st{};
+    if (fd < 0)
+        return std::strerror(errno);
+    struct stat st {};
     const bool stated = ::fstat(fd, &st) == 0;
     ::close(fd);
-    if (!stated || !S_ISREG(st.st_mode)) return "it is not a regular file";
-    if (st.st_size == 0) return "it is empty";
-    if (st.st_size > kMaxPresetFileBytes) return "it is larger than any preset file (over 1 MiB)";
+    if (!stated || !S_ISREG(st.st_mode))
+        return "it is not a regular file";
+    if (st.st_size == 0)
+        return "it is empty";
+    if (st.st_size > kMaxPresetFileBytes)
+        return "it is larger than any preset file (over 1 MiB)";
     return "it is not a preset file of this product or its predecessor";
 }
 
-}  // namespace Kelvorn::Render
+} // namespace Kelvorn::Render

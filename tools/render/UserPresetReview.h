@@ -1,4 +1,5 @@
-// What the renderer says about the user preset folder beyond the trees: folders reached twice, cut-offs, unreadable files.
+// What the renderer says about the user preset folder beyond the trees: folders reached twice, cut-offs, unreadable
+// files.
 #pragma once
 
 #include <string>
@@ -26,4 +27,4 @@ std::string userPresetPath(const QelPresetEntry& entry);
 // opened, else what is wrong with it.
 std::string whyUnreadable(const std::string& path);
 
-}  // namespace Kelvorn::Render
+} // namespace Kelvorn::Render

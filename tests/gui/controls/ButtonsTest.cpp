@@ -260,7 +260,10 @@ TEST_F(ControlsFrame, TextFontsFollowTheZoomAndOutliveTheirCreators)
 }
 
 std::vector<std::string> gOpened;
-void recordLink(const char* url) { gOpened.emplace_back(url); }
+void recordLink(const char* url)
+{
+    gOpened.emplace_back(url);
+}
 
 TEST_F(ControlsFrame, SiteLinkOpensTheMakersPageAndReportsNothing)
 {

@@ -2,8 +2,8 @@
 // a driven tick clock; plus a draw context that records what a control draws and a counting bitmap.
 #pragma once
 
-#include "gui/toolkit/CQelBaseControlWrapper.h"
 #include "gui/engine/QelEngineServices.h"
+#include "gui/toolkit/CQelBaseControlWrapper.h"
 #include "tests/gui/toolkit/ViewsFixture.h"
 
 #include <memory>
@@ -108,8 +108,7 @@ protected:
         return *bitmaps.emplace_back(std::make_unique<CountingBitmap>(width, height));
     }
 
-    template <class Control>
-    Control* add(Control* control)
+    template <class Control> Control* add(Control* control)
     {
         EXPECT_TRUE(container->addControl(control));
         h.frame->idle();

@@ -40,7 +40,10 @@ protected:
         h.platform->advanceTime(1000); // no double click unless asked for
         h.platform->mouseDown(x, y + kTop, buttons);
     }
-    void move(double x, double y, int32_t buttons = guikit::kLeftButton) { h.platform->mouseMove(x, y + kTop, buttons); }
+    void move(double x, double y, int32_t buttons = guikit::kLeftButton)
+    {
+        h.platform->mouseMove(x, y + kTop, buttons);
+    }
     void release(double x, double y) { h.platform->mouseUp(x, y + kTop, guikit::kLeftButton); }
 
     QelViewContainer* area;
@@ -53,8 +56,8 @@ TEST(KnobFrames, FrameSelectionPicksColumnAndRowOfTheStrip)
         double x, y; // source offset in unscaled pixels (frames of 48 x 48)
     };
     // 299 frames in 18 columns: 17 rows; frame 149 is column 8, row 13; values outside 0..1 are limited first.
-    const Case cases[] = {{0.0, 0, 0}, {0.5, 8 * 48, 13 * 48}, {1.0, 17 * 48, 9 * 48},
-                          {1.7, 17 * 48, 9 * 48}, {-0.2, 0, 0}, {1.0 / 298, 0, 48}};
+    const Case cases[] = {{0.0, 0, 0},  {0.5, 8 * 48, 13 * 48}, {1.0, 17 * 48, 9 * 48}, {1.7, 17 * 48, 9 * 48},
+                          {-0.2, 0, 0}, {1.0 / 298, 0, 48}};
     for (const Case& c : cases) {
         RawKnob knob({0, 0, 48, 48}, kInputTag, gBitmap12131.getBitmap(), 299, 18);
         EXPECT_EQ(knob.getRows(), 17);
@@ -127,9 +130,9 @@ TEST_F(Knobs, ResetModifiersDifferBetweenPlainAndEditBoxKnobs)
         int32_t modifiers;
         bool resets;
     };
-    const Case cases[] = {{plain, 30, guikit::kControl, true},  {plain, 30, guikit::kAlt, true},
-                          {plain, 30, guikit::kShift, false},   {boxed, 120, guikit::kControl, false},
-                          {boxed, 120, guikit::kAlt, true},     {boxed, 120, 0, false}};
+    const Case cases[] = {{plain, 30, guikit::kControl, true}, {plain, 30, guikit::kAlt, true},
+                          {plain, 30, guikit::kShift, false},  {boxed, 120, guikit::kControl, false},
+                          {boxed, 120, guikit::kAlt, true},    {boxed, 120, 0, false}};
     for (const Case& c : cases) {
         c.knob->setValue(0.9);
         press(c.x, 30, guikit::kLeftButton | c.modifiers);
@@ -165,9 +168,12 @@ TEST_F(Knobs, WheelStepsOncePerNotchAndByTheFractionBelowOne)
         int32_t modifiers;
         double change;
     };
-    const Case cases[] = {{knob, 30, 0.05f, 0, 0.05 * 0.001}, {knob, 30, 3.0f, 0, 0.001},
-                          {knob, 30, -3.0f, 0, -0.001},        {mix, 120, 1.0f, 0, 0.05},
-                          {mix, 120, 1.0f, guikit::kShift, 0.001}, {mix, 120, -0.1f, 0, -0.1 * 0.05}};
+    const Case cases[] = {{knob, 30, 0.05f, 0, 0.05 * 0.001},
+                          {knob, 30, 3.0f, 0, 0.001},
+                          {knob, 30, -3.0f, 0, -0.001},
+                          {mix, 120, 1.0f, 0, 0.05},
+                          {mix, 120, 1.0f, guikit::kShift, 0.001},
+                          {mix, 120, -0.1f, 0, -0.1 * 0.05}};
     for (const Case& c : cases) {
         c.knob->setValue(0.5);
         h.platform->wheel(c.x, 30 + kTop, c.distance, c.modifiers);
@@ -183,8 +189,8 @@ TEST(KnobRanges, FineFactorSetsTheFineRange)
 {
     QelAnimKnob knob({0, 0, 10, 10}, kInputTag, nullptr, 0, 1);
     knob.setDragRange(200.0);
-    for (auto [factor, range] : {std::pair{0.0, 1500.0}, std::pair{-2.0, 1500.0}, std::pair{1.0, 200.0},
-                                 std::pair{4.0, 50.0}}) {
+    for (auto [factor, range] :
+         {std::pair{0.0, 1500.0}, std::pair{-2.0, 1500.0}, std::pair{1.0, 200.0}, std::pair{4.0, 50.0}}) {
         knob.setFineFactor(factor);
         EXPECT_DOUBLE_EQ(knob.getFineRange(), range) << factor;
     }
@@ -242,7 +248,7 @@ TEST_F(Knobs, NoteStepsReachOnlyEnabledRowsUnlessShiftIsHeld)
     area->addControl(knob);
     struct Case {
         int32_t modifiers;
-        double up;      // pixels
+        double up; // pixels
         int32_t row;
     };
     // 0.08 rows per pixel: 13 pixels make one step; with Shift 0.4: 3 pixels.
@@ -286,8 +292,8 @@ TEST_F(Knobs, InvisibleKnobWheelHonoursIgnoredModifiersAndSquaresTheDistance)
 
 TEST_F(Knobs, EditBoxTextsAreBoundedAndABoxClickTakesTheFocus)
 {
-    auto* knob = new QelEditBoxAnimKnobWithStateBacklight(area, {10, 10, 58, 58}, {14, 14, 54, 54}, kInputTag,
-                                                          1004, gBitmap12131.getBitmap(), 299, 18, 50.0, 12.0);
+    auto* knob = new QelEditBoxAnimKnobWithStateBacklight(area, {10, 10, 58, 58}, {14, 14, 54, 54}, kInputTag, 1004,
+                                                          gBitmap12131.getBitmap(), 299, 18, 50.0, 12.0);
     EXPECT_DOUBLE_EQ(knob->getRect().bottom, 74.0); // extended over the value box (10 + 52 + 12)
     const std::string longText(40, 'x');
     knob->setEditText(longText.c_str());

@@ -45,7 +45,7 @@ TEST(CustomMenu, HitTestsTakeEdgesAndStayInsideTheMenuArea)
         int32_t hit;
     };
     // Entries are 20 pixels high from y 4; the common edge of entries 0 and 1 belongs to entry 0.
-    const Case cases[] = {{10, 4, 0},    {10, 24, 0},   {10, 24.5, 1}, {4, 30, 1},   {196, 30, 1},
+    const Case cases[] = {{10, 4, 0},    {10, 24, 0},   {10, 24.5, 1}, {4, 30, 1},    {196, 30, 1},
                           {3.9, 30, -1}, {10, 339, 16}, {10, 341, -1}, {10, 380, -1}, {10, 2, -1}};
     for (const Case& c : cases)
         EXPECT_EQ(menu->hitTest(QelPoint(c.x, c.y)), c.hit) << c.x << "," << c.y;

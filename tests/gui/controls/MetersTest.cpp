@@ -104,7 +104,7 @@ TEST_F(ControlsFrame, LedColumnLightsWholeLedsFromTheBottomAndTheNextPartly)
     RecordingContext half;
     meter->draw(&half);
     ASSERT_EQ(half.bitmaps.size(), 3u);
-    EXPECT_DOUBLE_EQ(half.bitmaps[0].offset.y, 0.0); // all off
+    EXPECT_DOUBLE_EQ(half.bitmaps[0].offset.y, 0.0);  // all off
     EXPECT_DOUBLE_EQ(half.bitmaps[1].dest.top, 30.0); // two lit from the bottom
     EXPECT_DOUBLE_EQ(half.bitmaps[1].offset.y, 50.0 + 30.0);
     EXPECT_DOUBLE_EQ(half.bitmaps[2].dest.top, 20.0); // the third, partly
@@ -139,8 +139,8 @@ TEST_F(ControlsFrame, MovieMeterTruncatesToItsFrameAndSkipsAnUnchangedValue)
         double value;
         int32_t frame;
     };
-    for (const Frame& f : {Frame{2, 0.99, 0}, Frame{2, 1.0, 1}, Frame{11, 0.3, 3}, Frame{11, 7.0, 10}, Frame{11, -1.0, 0},
-                           Frame{0, 1.0, 0}, Frame{1, 1.0, 0}}) {
+    for (const Frame& f : {Frame{2, 0.99, 0}, Frame{2, 1.0, 1}, Frame{11, 0.3, 3}, Frame{11, 7.0, 10},
+                           Frame{11, -1.0, 0}, Frame{0, 1.0, 0}, Frame{1, 1.0, 0}}) {
         QelMovieMeter meter({0, 0, 20, 10}, 8, nullptr, f.frames);
         meter.setValue(f.value);
         EXPECT_EQ(meter.getFrame(), f.frame) << f.frames << " frames at " << f.value;

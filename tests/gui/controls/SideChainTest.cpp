@@ -164,8 +164,8 @@ TEST(SideChainMeterBallistics, RisesAtOnceAndFallsOnePerSecond)
         double shown;
     };
     // 0.0625 is half-scale on the fourth-root scale; the fall is limited by the elapsed time, across the wrap.
-    const Step steps[] = {{250, 0.0, 0.75}, {100, 0.0, 0.65}, {0, 0.0625, 0.65}, {500, 0.0625, 0.5},
-                          {5000, 0.0, 0.0}, {10, 2.0, 1.0}};
+    const Step steps[] = {{250, 0.0, 0.75},   {100, 0.0, 0.65}, {0, 0.0625, 0.65},
+                          {500, 0.0625, 0.5}, {5000, 0.0, 0.0}, {10, 2.0, 1.0}};
     for (const Step& s : steps) {
         clock.now += s.afterMs;
         meter.setValue(s.level);

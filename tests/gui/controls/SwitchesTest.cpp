@@ -72,8 +72,9 @@ TEST_F(ControlsFrame, SwitchWheelStepsAndSnapsToPositions)
         float distance;
         double to;
     };
-    for (const Turn& t : {Turn{1.0 / 3.0, 0.05f, 1.0 / 3.0}, Turn{0.3, 0.05f, 1.0 / 3.0}, Turn{1.0 / 3.0, 0.2f, 2.0 / 3.0},
-                          Turn{1.0 / 3.0, -3.0f, 0.0}, Turn{0.0, -1.0f, 0.0}, Turn{1.0, 1.0f, 1.0}}) {
+    for (const Turn& t :
+         {Turn{1.0 / 3.0, 0.05f, 1.0 / 3.0}, Turn{0.3, 0.05f, 1.0 / 3.0}, Turn{1.0 / 3.0, 0.2f, 2.0 / 3.0},
+          Turn{1.0 / 3.0, -3.0f, 0.0}, Turn{0.0, -1.0f, 0.0}, Turn{1.0, 1.0f, 1.0}}) {
         control->setValue(t.from);
         takeReports();
         wheel(50, 20, t.distance);

@@ -30,7 +30,8 @@ QelColor probeFrame(int32_t id, const QelRect& frame, const QelPoint& offset, co
     // One decoded bitmap per image for the whole program: the big filmstrips are slow to decode.
     static std::map<int32_t, std::unique_ptr<CQelBitmapWrapper>> decoded;
     std::unique_ptr<CQelBitmapWrapper>& slot = decoded[id];
-    if (!slot) slot = std::make_unique<CQelBitmapWrapper>(id);
+    if (!slot)
+        slot = std::make_unique<CQelBitmapWrapper>(id);
     CQelBitmapWrapper& bitmap = *slot;
     auto* offscreen = new CQelOffscreenContextWrapper(
         Kelvorn::guikit::OffscreenContext::create(frame.getWidth(), frame.getHeight(), zoom));

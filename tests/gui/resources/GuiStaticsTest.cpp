@@ -1,6 +1,6 @@
 // Process-wide GUI objects: built at load without decoding, fonts and colours as the product names them.
-#include "gui/engine/QelFont.h"
 #include "gui/resources/GuiStatics.h"
+#include "gui/engine/QelFont.h"
 #include "gui/toolkit/CQelBitmap.h"
 #include "gui/toolkit/CQelBitmapWrapper.h"
 
@@ -19,11 +19,10 @@ CQelBitmap* kitOf(int32_t id)
     return holder ? dynamic_cast<CQelBitmap*>(CQelBitmapWrapper::kitBitmapOf(holder->getBitmap())) : nullptr;
 }
 
-const int32_t kHeldIds[] = {99990, 99991, 90061, 90033, 90014, 90017, 90068, 90063, 90064, 90015, 90067, 90001,
-                            130,   142,   143,   145,   148,   149,   150,   12100, 12101, 12102, 12110, 12120,
-                            12121, 12130, 12131, 12133, 12135, 12138, 12139, 12140, 12142, 12143, 12144, 12145,
-                            12146, 12147, 12152, 12153, 12154, 12155, 12156, 12157, 12160, 12165, 12166, 12167,
-                            12168, 12170, 12171, 12400};
+const int32_t kHeldIds[] = {99990, 99991, 90061, 90033, 90014, 90017, 90068, 90063, 90064, 90015, 90067, 90001, 130,
+                            142,   143,   145,   148,   149,   150,   12100, 12101, 12102, 12110, 12120, 12121, 12130,
+                            12131, 12133, 12135, 12138, 12139, 12140, 12142, 12143, 12144, 12145, 12146, 12147, 12152,
+                            12153, 12154, 12155, 12156, 12157, 12160, 12165, 12166, 12167, 12168, 12170, 12171, 12400};
 
 } // namespace
 
@@ -59,10 +58,10 @@ TEST(GuiStatics, FontsHaveTheirFacesAndSizes)
         const char* name;
         double size;
     };
-    const Case cases[] = {{gFontArial9, "Arial", 9},         {gFontArial10, "Arial", 10},
-                          {gFontKnobValue, "Arial", 10},     {gFontInfoText, "Arial", 10},
-                          {gFontArial12, "Arial", 12},       {gFontArial13, "Arial", 13},
-                          {gFontPresetBar, "Arial", 14},     {gFontDesignerLogo, "Comic Sans MS", 32}};
+    const Case cases[] = {{gFontArial9, "Arial", 9},     {gFontArial10, "Arial", 10},
+                          {gFontKnobValue, "Arial", 10}, {gFontInfoText, "Arial", 10},
+                          {gFontArial12, "Arial", 12},   {gFontArial13, "Arial", 13},
+                          {gFontPresetBar, "Arial", 14}, {gFontDesignerLogo, "Comic Sans MS", 32}};
     for (const Case& c : cases) {
         ASSERT_NE(c.font, nullptr);
         EXPECT_STREQ(c.font->getName(), c.name);

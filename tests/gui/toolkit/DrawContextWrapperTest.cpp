@@ -25,7 +25,8 @@ struct Offscreen {
     }
     QelBitmap* snapshot()
     {
-        if (!bitmap) bitmap = context->getBitmap();
+        if (!bitmap)
+            bitmap = context->getBitmap();
         return bitmap;
     }
     CQelOffscreenContextWrapper* context;

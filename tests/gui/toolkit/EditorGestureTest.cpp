@@ -50,11 +50,13 @@ TEST_F(EditorGestureTest, AKnobDragIsOneEditOfItsParameter)
     ASSERT_GE(handler.calls.size(), 4u);
     EXPECT_EQ(handler.calls.front().kind, 'b');
     EXPECT_EQ(handler.calls.back().kind, 'e');
-    EXPECT_EQ(std::count_if(handler.calls.begin(), handler.calls.end(), [](const Call& c) { return c.kind == 'b'; }), 1);
+    EXPECT_EQ(std::count_if(handler.calls.begin(), handler.calls.end(), [](const Call& c) { return c.kind == 'b'; }),
+              1);
     for (const Call& call : handler.calls)
         EXPECT_EQ(call.id, 4u);
     expectBalanced(handler.calls, controller);
-    EXPECT_NEAR(controller->getParamNormalized(4), product->knob->getValue(), 1e-6) << "the controller has the value (the kit keeps a float)";
+    EXPECT_NEAR(controller->getParamNormalized(4), product->knob->getValue(), 1e-6)
+        << "the controller has the value (the kit keeps a float)";
 }
 
 TEST_F(EditorGestureTest, WheelNotchesAndClicksAreEditsToo)
@@ -64,7 +66,8 @@ TEST_F(EditorGestureTest, WheelNotchesAndClicksAreEditsToo)
     platform().wheel(wx(50), wy(50), 1.0f);
     platform().click(wx(50), wy(50));
     expectBalanced(handler.calls, controller);
-    EXPECT_EQ(std::count_if(handler.calls.begin(), handler.calls.end(), [](const Call& c) { return c.kind == 'b'; }), 3);
+    EXPECT_EQ(std::count_if(handler.calls.begin(), handler.calls.end(), [](const Call& c) { return c.kind == 'b'; }),
+              3);
 }
 
 TEST_F(EditorGestureTest, ControlsThatAreNoParameterSendNothingToTheHost)
@@ -115,10 +118,22 @@ TEST_F(EditorGestureTest, ATypedValueIsOneEditWhateverEndsTheTyping)
         std::function<void()> finish;
         bool performs;
     } endings[] = {
-        {"Enter", viaFocus, [&] { platform().key(Key{0, VirtualKey::Enter, 0}); }, true},
-        {"Escape", viaFocus, [&] { platform().key(Key{0, VirtualKey::Escape, 0}); }, false},
+        {"Enter", viaFocus,
+         [&] {
+             platform().key(Key{0, VirtualKey::Enter, 0});
+         },
+         true},
+        {"Escape", viaFocus,
+         [&] {
+             platform().key(Key{0, VirtualKey::Escape, 0});
+         },
+         false},
         {"focus lost", viaFocus, [&] { platform().click(wx(300), wy(300)); }, false},
-        {"clicked, Enter", viaClick, [&] { platform().key(Key{0, VirtualKey::Enter, 0}); }, true},
+        {"clicked, Enter", viaClick,
+         [&] {
+             platform().key(Key{0, VirtualKey::Enter, 0});
+         },
+         true},
     };
     for (const auto& ending : endings) {
         SCOPED_TRACE(ending.name);

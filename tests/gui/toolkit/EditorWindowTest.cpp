@@ -151,9 +151,9 @@ TEST_F(EditorWindowTest, ZoomTableOnThe472PixelWindow)
         int32_t height;
         double scale;
     } cases[] = {
-        {0.005, 600, 472, 1.0},                                       // unset counts as 100 %
-        {5.0, 2400, 1888, 4.0},                                       // clamped to 400 %
-        {0.7, static_cast<int32_t>(600 * 0.7), 330, 0.7},             // 330/472 is raised to 0.7
+        {0.005, 600, 472, 1.0},                           // unset counts as 100 %
+        {5.0, 2400, 1888, 4.0},                           // clamped to 400 %
+        {0.7, static_cast<int32_t>(600 * 0.7), 330, 0.7}, // 330/472 is raised to 0.7
         {1.25, 750, 590, 1.25},
         {2.0, 1200, 944, 2.0},
     };

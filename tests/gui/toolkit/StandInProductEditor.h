@@ -50,10 +50,10 @@ private:
 // 600 x 420: with the strip, the 472-pixel window of the zoom examples.
 class StandInProductEditor : public QelBaseEditor {
 public:
-    static constexpr int32_t kKnobTag = 4;       // Input Gain
-    static constexpr int32_t kDisplayTag = 61;   // a read-out: no parameter
-    static constexpr int32_t kQuietTag = 9;      // a control with an empty tooltip
-    static constexpr int32_t kValueBoxTag = 80;  // the Input knob's value box: typed values of id 4
+    static constexpr int32_t kKnobTag = 4;      // Input Gain
+    static constexpr int32_t kDisplayTag = 61;  // a read-out: no parameter
+    static constexpr int32_t kQuietTag = 9;     // a control with an empty tooltip
+    static constexpr int32_t kValueBoxTag = 80; // the Input knob's value box: typed values of id 4
 
     explicit StandInProductEditor(QelMasterGraphicalEngine* engine) : QelBaseEditor(engine)
     {
@@ -101,7 +101,6 @@ public:
             engine->performParameterEdit(tag, value);
         if (tag == kValueBoxTag)
             engine->performParameterEdit(kKnobTag, 0.5); // a typed value of the Input knob
-
     }
     void onIdle() override { ++idles; }
 

@@ -60,7 +60,8 @@ TEST_F(EngineViews, DoubleClickStyleFocusesOnlyOnADoubleClick)
     EXPECT_EQ(h.frame->getFocusView(), nullptr);
     h.platform->advanceTime(200);
     h.platform->click(21, 20);
-    EXPECT_EQ(h.frame->getFocusView(), static_cast<guikit::View*>(dynamic_cast<CQelTextEditWrapper*>(edit->getEngineView())));
+    EXPECT_EQ(h.frame->getFocusView(),
+              static_cast<guikit::View*>(dynamic_cast<CQelTextEditWrapper*>(edit->getEngineView())));
     EXPECT_TRUE(listener.calls.empty()); // a click opens no host edit: the commit brackets its own
     h.platform->key(key(guikit::VirtualKey::Tab));
     EXPECT_EQ(listener.calls, (std::vector<std::string>{"begin", "value", "end"}));

@@ -18,11 +18,16 @@ enum class Made { Nothing, Bridge, Label, Edit, Menu };
 Made madeFor(QelBaseControl* control)
 {
     QelEngineView* view = control->getEngineView();
-    if (view == nullptr) return Made::Nothing;
-    if (dynamic_cast<CQelBaseControlWrapper*>(view)) return Made::Bridge;
-    if (dynamic_cast<CQelTextLabelWrapper*>(view)) return Made::Label;
-    if (dynamic_cast<CQelTextEditWrapper*>(view)) return Made::Edit;
-    if (dynamic_cast<CQelOptionMenuWrapper*>(view)) return Made::Menu;
+    if (view == nullptr)
+        return Made::Nothing;
+    if (dynamic_cast<CQelBaseControlWrapper*>(view))
+        return Made::Bridge;
+    if (dynamic_cast<CQelTextLabelWrapper*>(view))
+        return Made::Label;
+    if (dynamic_cast<CQelTextEditWrapper*>(view))
+        return Made::Edit;
+    if (dynamic_cast<CQelOptionMenuWrapper*>(view))
+        return Made::Menu;
     return Made::Nothing;
 }
 
@@ -33,17 +38,21 @@ TEST_F(EngineViews, FactoryMakesTheKitViewOfEveryKind)
         Made made;
     };
     const Case cases[] = {
-        {0, Made::Nothing}, {1, Made::Bridge}, {2, Made::Bridge}, {3, Made::Bridge}, {4, Made::Bridge},
-        {5, Made::Bridge},  {6, Made::Bridge}, {7, Made::Bridge}, {8, Made::Bridge}, {9, Made::Bridge},
+        {0, Made::Nothing}, {1, Made::Bridge}, {2, Made::Bridge}, {3, Made::Bridge},  {4, Made::Bridge},
+        {5, Made::Bridge},  {6, Made::Bridge}, {7, Made::Bridge}, {8, Made::Bridge},  {9, Made::Bridge},
         {10, Made::Label},  {11, Made::Edit},  {12, Made::Menu},  {13, Made::Bridge}, {14, Made::Nothing},
     };
     std::vector<QelBaseControl*> viewless;
     for (const Case& c : cases) {
         QelBaseControl* control = nullptr;
-        if (c.kind == kQelKindTextLabel) control = new QelTextLabel({0, 0, 10, 10}, 60);
-        else if (c.kind == kQelKindTextEdit) control = new QelTextEdit({0, 0, 10, 10}, 60, 0);
-        else if (c.kind == kQelKindOptionMenu) control = new QelOptionMenu({0, 0, 10, 10}, 60);
-        else control = new ProbeControl({0, 0, 10, 10}, 60, c.kind);
+        if (c.kind == kQelKindTextLabel)
+            control = new QelTextLabel({0, 0, 10, 10}, 60);
+        else if (c.kind == kQelKindTextEdit)
+            control = new QelTextEdit({0, 0, 10, 10}, 60, 0);
+        else if (c.kind == kQelKindOptionMenu)
+            control = new QelOptionMenu({0, 0, 10, 10}, 60);
+        else
+            control = new ProbeControl({0, 0, 10, 10}, 60, c.kind);
         EXPECT_TRUE(container->addControl(control)) << "kind " << c.kind;
         EXPECT_EQ(control->getContainer(), container.get()) << "kind " << c.kind;
         EXPECT_EQ(madeFor(control), c.made) << "kind " << c.kind;
@@ -52,10 +61,13 @@ TEST_F(EngineViews, FactoryMakesTheKitViewOfEveryKind)
         EXPECT_EQ(container->removeControl(control), c.made != Made::Nothing) << "kind " << c.kind;
         EXPECT_EQ(control->getContainer(), nullptr) << "kind " << c.kind;
         EXPECT_FALSE(container->containsControl(control, true)) << "kind " << c.kind;
-        if (c.made == Made::Nothing) viewless.push_back(control);
-        else container->addControl(control); // back into the tree, which frees it
+        if (c.made == Made::Nothing)
+            viewless.push_back(control);
+        else
+            container->addControl(control); // back into the tree, which frees it
     }
-    for (QelBaseControl* control : viewless) delete control;
+    for (QelBaseControl* control : viewless)
+        delete control;
     EXPECT_FALSE(container->addControl(nullptr));
     EXPECT_FALSE(container->removeControl(nullptr));
 }

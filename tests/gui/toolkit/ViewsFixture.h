@@ -34,10 +34,10 @@ struct RecordingListener : guikit::ControlListener {
 // A self-drawing control that fills its rectangle and logs its mouse calls.
 class ProbeControl : public QelBaseControl {
 public:
-    ProbeControl(const QelRect& rect, int32_t tag, QelControlKind kind = kQelKindCustom, bool* destroyedWithoutView = nullptr)
+    ProbeControl(const QelRect& rect, int32_t tag, QelControlKind kind = kQelKindCustom,
+                 bool* destroyedWithoutView = nullptr)
         : QelBaseControl(rect, tag, nullptr, kind), destroyedWithoutView(destroyedWithoutView)
-    {
-    }
+    {}
     ~ProbeControl() override
     {
         if (destroyedWithoutView != nullptr)
@@ -57,8 +57,14 @@ public:
         context->setFillColor(fill);
         context->drawRect(getRect(), 1);
     }
-    int32_t onMouseDown(QelPoint& where, QelButtonState& buttons) override { return record("down", where, buttons, downResult); }
-    int32_t onMouseMoved(QelPoint& where, QelButtonState& buttons) override { return record("moved", where, buttons, 1); }
+    int32_t onMouseDown(QelPoint& where, QelButtonState& buttons) override
+    {
+        return record("down", where, buttons, downResult);
+    }
+    int32_t onMouseMoved(QelPoint& where, QelButtonState& buttons) override
+    {
+        return record("moved", where, buttons, 1);
+    }
     int32_t onMouseUp(QelPoint& where, QelButtonState& buttons) override { return record("up", where, buttons, 1); }
     bool onWheel(QelPoint& where, const float& distance, QelButtonState& buttons) override
     {

@@ -66,7 +66,8 @@ TEST(Bitmap, FramePickedByOffsetShowsOnlyThatFrameAtAnyZoom)
             for (int y : {first, (first + last) / 2, last})
                 for (int x : {first, last}) {
                     const vt_test::Rgba p = image.pixel(x, y);
-                    EXPECT_EQ(p.r, kFrameColors[frame].red) << "zoom " << zoom << " frame " << frame << " at " << x << "," << y;
+                    EXPECT_EQ(p.r, kFrameColors[frame].red)
+                        << "zoom " << zoom << " frame " << frame << " at " << x << "," << y;
                     EXPECT_EQ(p.g, kFrameColors[frame].green) << "zoom " << zoom << " frame " << frame;
                     EXPECT_EQ(p.b, kFrameColors[frame].blue) << "zoom " << zoom << " frame " << frame;
                 }

@@ -127,7 +127,8 @@ TEST(DrawContext, TextIsCentredVerticallyByTheFontMetrics)
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 60; ++x)
             if (image.pixel(x, y).a > 40) {
-                if (top < 0) top = y;
+                if (top < 0)
+                    top = y;
                 bottom = y;
             }
     ASSERT_GE(top, 0);

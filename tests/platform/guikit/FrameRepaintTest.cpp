@@ -58,8 +58,8 @@ TEST(FrameRepaint, OnlyTheDamagedRectanglesReachTheWindow)
     const auto& shown = h.platform->getPresentedRects();
     ASSERT_GE(shown.size(), 2u);
     const auto text = [](const Rect& r) {
-        return std::to_string(int(r.left)) + "," + std::to_string(int(r.top)) + "," + std::to_string(int(r.right)) + ","
-            + std::to_string(int(r.bottom));
+        return std::to_string(int(r.left)) + "," + std::to_string(int(r.top)) + "," + std::to_string(int(r.right)) +
+               "," + std::to_string(int(r.bottom));
     };
     std::vector<std::string> last{text(shown[shown.size() - 2]), text(shown.back())};
     std::sort(last.begin(), last.end());

@@ -66,7 +66,7 @@ TEST_F(FrameRouting, HoverSendsEnterExitAndMovesAndLeavingTheFrameExits)
     h.platform->mouseMove(115, 15);
     h.platform->mouseLeave();
     EXPECT_EQ(log.events, (std::vector<std::string>{"left:entered", "left:moved", "left:moved", "left:exited",
-                                                   "inner:entered", "inner:moved", "inner:exited"}));
+                                                    "inner:entered", "inner:moved", "inner:exited"}));
 }
 
 TEST_F(FrameRouting, WheelGoesToTheViewUnderThePointer)
@@ -97,9 +97,8 @@ TEST_F(FrameRouting, DoubleClickNeedsSameButtonWithin400MsAnd4Pixels)
         bool isDouble;
     };
     const Case cases[] = {
-        {400, 4.0, kLeftButton, true},   {401, 0.0, kLeftButton, false},
-        {100, 4.5, kLeftButton, false},  {100, 0.0, kRightButton, false},
-        {0, -4.0, kLeftButton | kShift, true},
+        {400, 4.0, kLeftButton, true},   {401, 0.0, kLeftButton, false},        {100, 4.5, kLeftButton, false},
+        {100, 0.0, kRightButton, false}, {0, -4.0, kLeftButton | kShift, true},
     };
     for (const Case& c : cases) {
         h.platform->advanceTime(1000); // forget the previous case

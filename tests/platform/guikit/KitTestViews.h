@@ -22,8 +22,7 @@ class RecordingView : public View {
 public:
     RecordingView(const Rect& size, std::string name, EventLog& log, Color fill = {200, 0, 0, 255})
         : View(size), name(std::move(name)), log(log), fill(fill)
-    {
-    }
+    {}
 
     MouseResult downResult = kMouseHandled;
     int32_t lastButtons = 0;
@@ -84,8 +83,7 @@ private:
 
 // A frame with a headless backend; the frame is closed (and freed) with the harness.
 struct HeadlessHarness {
-    explicit HeadlessHarness(double width = 200, double height = 100)
-        : frame(new Frame({0, 0, width, height}))
+    explicit HeadlessHarness(double width = 200, double height = 100) : frame(new Frame({0, 0, width, height}))
     {
         auto backend = std::make_unique<HeadlessPlatformFrame>();
         platform = backend.get();

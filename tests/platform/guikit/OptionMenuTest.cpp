@@ -11,7 +11,10 @@ namespace {
 
 struct Listener : ControlListener {
     std::vector<std::string> calls;
-    void valueChanged(Control* c) override { calls.push_back("value " + std::to_string(static_cast<int>(c->getValue()))); }
+    void valueChanged(Control* c) override
+    {
+        calls.push_back("value " + std::to_string(static_cast<int>(c->getValue())));
+    }
     void controlBeginEdit(Control*) override { calls.push_back("begin"); }
     void controlEndEdit(Control*) override { calls.push_back("end"); }
 };

@@ -27,7 +27,8 @@ public:
     {
         cairo_surface_flush(surface);
         uint32_t word;
-        std::memcpy(&word, cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface) + x * 4, 4);
+        std::memcpy(&word, cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface) + x * 4,
+                    4);
         const int a = (word >> 24) & 0xFF;
         auto straight = [a](int c) { return a == 0 ? 0 : (c * 255 + a / 2) / a; };
         return {straight((word >> 16) & 0xFF), straight((word >> 8) & 0xFF), straight(word & 0xFF), a};
@@ -39,7 +40,8 @@ public:
         for (int x = 0; x < width(); ++x)
             for (int y = 0; y < height(); ++y)
                 if (pixel(x, y).a > alphaThreshold) {
-                    if (first < 0) first = x;
+                    if (first < 0)
+                        first = x;
                     last = x;
                     break;
                 }
@@ -48,7 +50,8 @@ public:
     {
         for (int y = 0; y < height(); ++y)
             for (int x = 0; x < width(); ++x)
-                if (pixel(x, y).a != 0) return false;
+                if (pixel(x, y).a != 0)
+                    return false;
         return true;
     }
 

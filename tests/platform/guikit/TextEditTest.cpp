@@ -143,7 +143,7 @@ TEST_F(TextEditing, TheFieldIsDrawnAboveEveryViewInItsOwnColours)
     edit->setBackColor({40, 40, 40, 255});
     h.frame->setFocusView(edit);
     h.frame->idle();
-    EXPECT_EQ(h.pixel(105, 12), argb({40, 40, 40, 255})); // the field beside the text: the back colour
+    EXPECT_EQ(h.pixel(105, 12), argb({40, 40, 40, 255}));         // the field beside the text: the back colour
     EXPECT_EQ(h.pixel(57, 14), argb(TextEdit::kFieldBackground)); // behind the centred "12": light blue
     h.platform->key(virtualKey(VirtualKey::Enter));
     h.frame->idle();

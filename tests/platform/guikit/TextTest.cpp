@@ -9,8 +9,8 @@ using namespace Kelvorn::guikit;
 TEST(TextEncoding, MapsWindows1252BytesToUtf8)
 {
     EXPECT_EQ(toUtf8("abc"), "abc");
-    EXPECT_EQ(toUtf8("\xE9"), "\xC3\xA9");         // e acute
-    EXPECT_EQ(toUtf8("\x80"), "\xE2\x82\xAC");     // euro sign
+    EXPECT_EQ(toUtf8("\xE9"), "\xC3\xA9");     // e acute
+    EXPECT_EQ(toUtf8("\x80"), "\xE2\x82\xAC"); // euro sign
     EXPECT_EQ(toUtf8("\x81\xFF"), "\xC2\x81\xC3\xBF");
     EXPECT_EQ(toUtf8(nullptr), "");
 }

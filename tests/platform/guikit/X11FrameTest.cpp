@@ -50,10 +50,8 @@ std::vector<Step> script(double zoom)
     const QelPoint strip = DemoTree::stripPoint(0.5);
     const Point entry = popupEntryPoint(2, zoom);
     return {
-        {Step::Click, edit.x * zoom, edit.y * zoom},
-        {Step::Type, 0, 0, "42"},
-        {Step::Click, menu.x * zoom, menu.y * zoom},
-        {Step::PopupEntry, entry.x, entry.y, nullptr, 2},
+        {Step::Click, edit.x * zoom, edit.y * zoom},   {Step::Type, 0, 0, "42"},
+        {Step::Click, menu.x * zoom, menu.y * zoom},   {Step::PopupEntry, entry.x, entry.y, nullptr, 2},
         {Step::Click, strip.x * zoom, strip.y * zoom},
     };
 }
@@ -122,8 +120,8 @@ TEST_P(X11FrameZoom, DrawsAndReactsLikeTheHeadlessFrame)
     const int height = static_cast<int>(DemoTree::kHeight * zoom);
 
     // The host's window.
-    const Window parent = XCreateSimpleWindow(control, DefaultRootWindow(control), kParentX, kParentY, width, height,
-                                              0, 0, 0);
+    const Window parent =
+        XCreateSimpleWindow(control, DefaultRootWindow(control), kParentX, kParentY, width, height, 0, 0, 0);
     XMapWindow(control, parent);
     XSync(control, False);
 
@@ -168,9 +166,11 @@ TEST_P(X11FrameZoom, DrawsAndReactsLikeTheHeadlessFrame)
     const std::vector<std::string> expected{"text: kLFORate42", "menu: Three", "digit: 5"};
     std::vector<std::string> x11Reports, headlessReports;
     for (const std::string& line : x11Tree.getLog())
-        if (line.find(':') != std::string::npos) x11Reports.push_back(line);
+        if (line.find(':') != std::string::npos)
+            x11Reports.push_back(line);
     for (const std::string& line : headlessTree.getLog())
-        if (line.find(':') != std::string::npos) headlessReports.push_back(line);
+        if (line.find(':') != std::string::npos)
+            headlessReports.push_back(line);
     EXPECT_EQ(x11Reports, expected);
     EXPECT_EQ(headlessReports, expected);
     EXPECT_FALSE(x11->isPopupShown());

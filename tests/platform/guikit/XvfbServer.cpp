@@ -4,11 +4,11 @@
 #include <X11/Xlib.h>
 #include <chrono>
 #include <csignal>
-#include <fstream>
-#include <fcntl.h>
 #include <cstdlib>
-#include <sstream>
+#include <fcntl.h>
+#include <fstream>
 #include <spawn.h>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -56,7 +56,8 @@ bool XvfbServer::start(const std::string& program)
             continue;
         std::string screen = "800x600x24";
         // -noreset: the server would otherwise reset, refusing connections, each time its last client leaves.
-        const char* args[] = {program.c_str(), display.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-noreset", nullptr};
+        const char* args[] = {program.c_str(), display.c_str(), "-screen",  "0",    screen.c_str(),
+                              "-nolisten",     "tcp",           "-noreset", nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);

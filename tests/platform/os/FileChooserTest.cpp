@@ -74,7 +74,10 @@ TEST_F(FakeProgram, OneChosenPathComesBackAndCancelOrSeveralGiveNothing)
 }
 
 struct RecordingSink : UserMessageSink {
-    void showMessage(const std::string& caption, const std::string& text) override { messages.push_back(caption + ": " + text); }
+    void showMessage(const std::string& caption, const std::string& text) override
+    {
+        messages.push_back(caption + ": " + text);
+    }
     std::vector<std::string> messages;
 };
 

@@ -61,12 +61,12 @@ TEST_F(FileSettingsStoreTest, UnreadableStoreReadsAsEmptyAndIsReplacedByTheNextW
         "",
         "garbage",
         "Kelvorn Tavine settings 2\nMemoA\t00\n",
-        header + "MemoA\t0",                 // odd digit count, cut line
-        header + "MemoA\t0g\n",              // not hex
-        header + "MemoA 00\n",               // no tab
-        header + "\t00\n",                   // no name
-        header + "MemoA\t00",                // last line not ended
-        std::string(2 << 20, 'x'),           // far larger than any store we write
+        header + "MemoA\t0",       // odd digit count, cut line
+        header + "MemoA\t0g\n",    // not hex
+        header + "MemoA 00\n",     // no tab
+        header + "\t00\n",         // no name
+        header + "MemoA\t00",      // last line not ended
+        std::string(2 << 20, 'x'), // far larger than any store we write
     };
     std::filesystem::create_directories(folder);
     for (const std::string& text : cases) {
@@ -79,7 +79,8 @@ TEST_F(FileSettingsStoreTest, UnreadableStoreReadsAsEmptyAndIsReplacedByTheNextW
 
 TEST_F(FileSettingsStoreTest, RejectsNamesThatWouldBreakTheTextForm)
 {
-    for (const char* name : {"", "a\tb", "a\nb", "a\rb"}) EXPECT_FALSE(store.writeValue(name, bytesOf("x")));
+    for (const char* name : {"", "a\tb", "a\nb", "a\rb"})
+        EXPECT_FALSE(store.writeValue(name, bytesOf("x")));
     EXPECT_TRUE(store.writeValue("Tavine: -1", bytesOf("x")));
 }
 
@@ -116,7 +117,8 @@ TEST_F(FileSettingsStoreTest, ConcurrentWritersInTwoProcessesLoseNothing)
             bool ok = true;
             for (int i = 0; i < kWrites; ++i)
                 ok = mine.writeValue("p" + std::to_string(child) + "-" + std::to_string(i),
-                                     bytesOf(std::to_string(i))) && ok;
+                                     bytesOf(std::to_string(i))) &&
+                     ok;
             ::_exit(ok ? 0 : 1);
         }
     }

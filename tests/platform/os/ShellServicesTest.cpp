@@ -30,8 +30,8 @@ struct TempDir {
 fs::path writeRecordingLauncher(const fs::path& dir)
 {
     const fs::path script = dir / "record-open";
-    std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" << (dir / "args").string()
-                          << "\"\n";
+    std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \""
+                          << (dir / "args").string() << "\"\n";
     chmod(script.c_str(), 0755);
     return script;
 }

@@ -8,16 +8,21 @@ using namespace Steinberg;
 
 namespace {
 
-FUnknown* createNothing(void*) { return nullptr; }
+FUnknown* createNothing(void*)
+{
+    return nullptr;
+}
 
-PClassInfo2 classInfo(uint32 first, const char* name) {
+PClassInfo2 classInfo(uint32 first, const char* name)
+{
     TUID cid;
     FUID(first, 2, 3, 4).toTUID(cid);
     return PClassInfo2(cid, PClassInfo::kManyInstances, "Audio Module Class", name, 0, "Fx", nullptr, "1.0.0",
                        "VST 3.7.1");
 }
 
-TEST(PluginFactory, KeepsClassesInOrderAndRefusesDuplicateIds) {
+TEST(PluginFactory, KeepsClassesInOrderAndRefusesDuplicateIds)
+{
     auto* factory = new Kelvorn::PluginFactory(PFactoryInfo("Maker", "https://maker.example", "", 0));
     EXPECT_TRUE(factory->registerClass(classInfo(1, "First"), createNothing));
     EXPECT_TRUE(factory->registerClass(classInfo(2, "Second"), createNothing));
@@ -41,4 +46,4 @@ TEST(PluginFactory, KeepsClassesInOrderAndRefusesDuplicateIds) {
     EXPECT_EQ(factory->release(), 0u);
 }
 
-}  // namespace
+} // namespace

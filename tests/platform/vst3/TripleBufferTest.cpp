@@ -9,10 +9,11 @@ namespace {
 
 struct Record {
     long serial;
-    long copies[15];  // all equal to serial when the record is whole
+    long copies[15]; // all equal to serial when the record is whole
 };
 
-TEST(TripleBuffer, ReaderSeesOnlyWholeRecordsInOrder) {
+TEST(TripleBuffer, ReaderSeesOnlyWholeRecordsInOrder)
+{
     Kelvorn::TripleBuffer<Record> buffer;
     EXPECT_FALSE(buffer.take()) << "nothing published yet";
     constexpr long kRecords = 200000;
@@ -20,16 +21,19 @@ TEST(TripleBuffer, ReaderSeesOnlyWholeRecordsInOrder) {
         for (long serial = 1; serial <= kRecords; ++serial) {
             Record& record = buffer.back();
             record.serial = serial;
-            for (long& copy : record.copies) copy = serial;
+            for (long& copy : record.copies)
+                copy = serial;
             buffer.publish();
         }
     });
     long last = 0;
     bool torn = false, backwards = false;
     while (last < kRecords) {
-        if (!buffer.take()) continue;
+        if (!buffer.take())
+            continue;
         const Record& record = buffer.front();
-        for (long copy : record.copies) torn = torn || copy != record.serial;
+        for (long copy : record.copies)
+            torn = torn || copy != record.serial;
         backwards = backwards || record.serial <= last;
         last = record.serial;
     }
@@ -39,4 +43,4 @@ TEST(TripleBuffer, ReaderSeesOnlyWholeRecordsInOrder) {
     EXPECT_FALSE(buffer.take()) << "each value is taken once";
 }
 
-}  // namespace
+} // namespace
