@@ -28,15 +28,17 @@ const std::set<std::string>& libraryFolders()
 const std::map<std::string, std::set<std::string>>& allowedIncludes()
 {
     static const std::map<std::string, Folders> table{
-        // Below everything: no host, no GUI, no operating system.
+        // The parameter table and the effect know no host, no GUI and no operating system.
         {"parameters", {}},
         {"dsp", {"parameters"}},
+        // What the machine lacks: OS services, the GUI kit, the VST 3 pieces.
         {"platform/os", {}},
         {"platform/guikit", {}},
         {"platform/vst3", {"platform/guikit", "platform/os"}},
         {"presets", {"parameters", "platform/os"}},
         {"plugin", {"parameters", "dsp", "presets", "platform/vst3", "platform/os"}},
-        // The product GUI sees the engine's interfaces, never the kit or the operating system.
+        // The controls and the editor see the engine's interfaces, never the kit or the operating system; the
+        // preset strip also uses the OS services (opening the manual, messages).
         {"gui/engine", {}},
         {"gui/resources", {"gui/engine", "parameters", "presets"}},
         {"gui/controls", {"gui/engine", "gui/resources", "parameters"}},
