@@ -11,7 +11,9 @@ class QelViewContainer;
 class SideChainBarLabelButton;
 class SideChainBarMonitorButton;
 
-// Not a control: it owns two containers of the engine's window and points to the controls in them.
+// Not a control: it makes two containers of the engine's window and points to the controls in them. The
+// containers and their controls belong to whoever frees the window's views (the editor at close); the bar
+// never deletes them.
 class QelSideChainBar {
 public:
     static constexpr int32_t kBarHeight = 20; // pixels
