@@ -21,6 +21,13 @@ inline void setControlValue(QelBaseControl* control, double value)
     redrawControl(control);
 }
 
+// For what the idle sets on every tick: a control that already shows the value is not drawn again.
+inline void updateControlValue(QelBaseControl* control, double value)
+{
+    if (control != nullptr && control->getValue() != value)
+        setControlValue(control, value);
+}
+
 inline bool isControlAttached(QelBaseControl* control)
 {
     return control != nullptr && control->getEngineView() != nullptr && control->getEngineView()->isAttached();

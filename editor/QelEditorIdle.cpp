@@ -42,17 +42,17 @@ void showTempoView(QelVantorTavine_v2Editorr& e, int32_t buttons)
         hideControlIn(readout, e.delayNoteReadoutKnob);
         showControlIn(readout, e.tempoKnob);
         e.tempoReadoutOn = true;
-        setControlValue(e.tempoSourceLabel, 1.0);
+        updateControlValue(e.tempoSourceLabel, 1.0);
     } else if (e.clockMode != 0) {
         hideControlIn(readout, e.tempoKnob);
         hideControlIn(readout, e.delayReadoutKnob);
         showControlIn(readout, e.delayNoteReadoutKnob);
-        setControlValue(e.tempoSourceLabel, 1.0);
+        updateControlValue(e.tempoSourceLabel, 1.0);
     } else {
         hideControlIn(readout, e.tempoKnob);
         hideControlIn(readout, e.delayNoteReadoutKnob);
         showControlIn(readout, e.delayReadoutKnob);
-        setControlValue(e.tempoSourceLabel, 0.0);
+        updateControlValue(e.tempoSourceLabel, 0.0);
     }
 }
 
@@ -112,7 +112,7 @@ void showDigits(QelVantorTavine_v2Editorr& e, const QelReadoutDigits& digits)
     if (!allDigitsExist(e))
         return;
     for (int32_t i = 0; i < kReadoutDigitCount; ++i)
-        setControlValue(e.delayDigits[i], digitMeterValue(digits[static_cast<size_t>(i)]));
+        updateControlValue(e.delayDigits[i], digitMeterValue(digits[static_cast<size_t>(i)]));
 }
 
 void showNoteReadout(QelVantorTavine_v2Editorr& e, uint32_t now)
@@ -121,8 +121,8 @@ void showNoteReadout(QelVantorTavine_v2Editorr& e, uint32_t now)
     const int32_t n = e.brenmarNoteView ? e.noteLengthNumerator : e.shownNumerator;
     const int32_t d = e.brenmarNoteView ? e.noteLengthDenominator : e.shownDenominator;
     if (e.dottedLabel != nullptr && e.tripletLabel != nullptr) {
-        setControlValue(e.dottedLabel, !e.brenmarNoteView && e.noteDotted ? 1.0 : 0.0);
-        setControlValue(e.tripletLabel, !e.brenmarNoteView && e.noteTriplet ? 1.0 : 0.0);
+        updateControlValue(e.dottedLabel, !e.brenmarNoteView && e.noteDotted ? 1.0 : 0.0);
+        updateControlValue(e.tripletLabel, !e.brenmarNoteView && e.noteTriplet ? 1.0 : 0.0);
     }
     showDigits(e, delayDigitsForNote(n, d));
     // A note longer than the unit can hold blinks.
@@ -180,7 +180,7 @@ void QelVantorTavine_v2Editorr::onIdle()
     repeatNudge(noteDownButton, false, tick, buttons);
 
     // Frames: dark, X2, Inf Repeat, both.
-    setControlValue(x2InfLamp, (delayX2Value + infRepeatLamp) / 3.0);
+    updateControlValue(x2InfLamp, (delayX2Value + infRepeatLamp) / 3.0);
 
     followHostTempo(*this, tick);
 
@@ -189,10 +189,10 @@ void QelVantorTavine_v2Editorr::onIdle()
         if (tick - tempoReadoutTick > kTempoReadoutHoldMs)
             tempoReadoutOn = false;
         showDelayDigits(displayedTempo);
-        setControlValue(bpmLabel, 1.0);
+        updateControlValue(bpmLabel, 1.0);
         return;
     }
-    setControlValue(bpmLabel, 0.0);
+    updateControlValue(bpmLabel, 0.0);
     if (clockMode != 0)
         showNoteReadout(*this, tick);
     else
@@ -203,8 +203,8 @@ void QelVantorTavine_v2Editorr::showDelayDigits(double number)
 {
     showDigits(*this, delayDigitsForNumber(number));
     if (dottedLabel != nullptr && tripletLabel != nullptr) {
-        setControlValue(dottedLabel, 0.0);
-        setControlValue(tripletLabel, 0.0);
+        updateControlValue(dottedLabel, 0.0);
+        updateControlValue(tripletLabel, 0.0);
     }
 }
 
@@ -213,5 +213,5 @@ void QelVantorTavine_v2Editorr::blankDelayDigits()
     if (!allDigitsExist(*this))
         return;
     for (QelMovieMeter* digit : delayDigits)
-        setControlValue(digit, 1.0);
+        updateControlValue(digit, 1.0);
 }
