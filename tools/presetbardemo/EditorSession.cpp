@@ -20,7 +20,7 @@ EditorSession::EditorSession(double zoom)
     controller = new QelVST3ControllerWrapper();
     if (controller->initialize(nullptr) != Steinberg::kResultOk)
         return;
-    if (zoom != 1.0 && manager() != nullptr)
+    if (manager() != nullptr)
         manager()->setZoom(zoom);
     view = new QelVST3EditorWrapper(controller, VSTGUIEditor::Backend::Headless);
     view->setFrame(&host);
