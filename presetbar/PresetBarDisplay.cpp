@@ -125,7 +125,7 @@ void QelPresetBarEditor::updateZoom()
     const double z = manager->getZoom();
     if (z == zoom)
         return;
-    zoom = z;
+    // The window writes the zoom back when it has taken it; a host that refuses the size leaves it as it was.
     setZoom(z);
     updateZoomLabels();
 }

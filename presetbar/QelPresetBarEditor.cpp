@@ -170,6 +170,9 @@ void QelPresetBarEditor::open(int width, int height)
     updateNameDisplay();
     refreshBrowser();
     updateSetupDisplay();
+    // The zoom controls are new, the bar's zoom is not (it outlives a close of the window): they show it and
+    // step from it before the stored zoom is followed.
+    updateZoomLabels();
     updateZoom();
 }
 

@@ -46,7 +46,8 @@ public:
     // result holds kFileDialogPathSize bytes; true when one file was chosen (its full path then in result).
     virtual bool saveFileDialog(const char* title, const char* folder, const char* defaultName, const char* description,
                                 const char* extension, char* result) = 0;
-    // Rescales the window and writes `zoom` and `scale` back into the bar.
+    // Rescales the window and writes `zoom` and `scale` back into the bar; when the host refuses the new
+    // size, the window and both values stay as they were.
     virtual void setZoom(double factor) = 0;
     // A container the window keeps above the product GUI (frame coordinates); null without a frame.
     virtual QelViewContainer* createFrameViewContainer(const QelRect& rect) = 0;

@@ -89,12 +89,18 @@ bool QelVSTGUIEditorWrapperV2::setSizeLimits(const QelPoint& min, const QelPoint
         };
         const int32_t newWidth = limited(width, min.x, max.x);
         const int32_t newHeight = limited(height, min.y, max.y);
-        if (newWidth != width || newHeight != height) {
-            frame->setWindowSize(newWidth, newHeight);
+        // The window takes the new size when the host grants it (sizeGranted).
+        if (newWidth != width || newHeight != height)
             requestResize(newWidth, newHeight);
-        }
     }
     return true;
+}
+
+void QelVSTGUIEditorWrapperV2::sizeGranted(const ViewRect& size)
+{
+    if (frame != nullptr)
+        frame->setWindowSize(size.getWidth(), size.getHeight());
+    editorRect = QelRect::fromCorners(size.left, size.top, size.right, size.bottom);
 }
 
 tresult PLUGIN_API QelVSTGUIEditorWrapperV2::checkSizeConstraint(ViewRect* rect)

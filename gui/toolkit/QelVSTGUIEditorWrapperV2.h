@@ -18,7 +18,8 @@ public:
     explicit QelVSTGUIEditorWrapperV2(Steinberg::Vst::EditController* controller, Backend backend = Backend::X11);
     ~QelVSTGUIEditorWrapperV2() override;
 
-    // False when max is smaller than min on either axis; an open window is brought into the limits.
+    // False when max is smaller than min on either axis; an open window is brought into the limits (the
+    // host is asked for the size).
     virtual bool setSizeLimits(const QelPoint& min, const QelPoint& max);
 
     // VSTGUIEditor
@@ -58,6 +59,8 @@ protected:
     bool hasOpenGesture(int32_t id) const;
     // Ends every open gesture (the window closes under a drag).
     void endOpenGestures();
+    // The window takes a size the host granted, at its current scale.
+    void sizeGranted(const Steinberg::ViewRect& size) override;
     // The deferred-update timer runs on the run loops that open views offer.
     void runLoopStarted(Steinberg::Linux::IRunLoop* loop) override;
     void runLoopStopping(Steinberg::Linux::IRunLoop* loop) override;

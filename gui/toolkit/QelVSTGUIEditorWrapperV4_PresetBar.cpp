@@ -157,10 +157,10 @@ bool QelVSTGUIEditorWrapperV4_PresetBar::open(void* parent, const char* platform
         return false;
     if (!QelVSTGUIEditorWrapperV2::open(parent, platformType))
         return false;
+    // The window's zoom outlives its frames, and the view kept the zoomed size that the host has given
+    // its new window: the new frame shows that zoom before the bar builds into it.
+    takeTarget(zoomTarget(zoom));
     QelPresetBarEditor::open(productWidth(), productHeight());
-    // A reopened window starts at scale 1.0 while the bar keeps its zoom: the new frame takes it again.
-    if (frame != nullptr && frame->getZoom() != scale)
-        setZoom(zoom);
     return true;
 }
 

@@ -44,13 +44,36 @@ public:
     QelPresetBarEditor& getPresetBar() { return *this; }
 
 protected:
+    // A state of the window that a resize asks the host for; the window takes it when the host grants its
+    // size, and keeps the one it has when the host refuses.
+    struct WindowTarget {
+        int32_t width = 0; // window pixels
+        int32_t height = 0;
+        bool zoomed = false; // a zoom (zoom, scale) or, when false, a new product size
+        double zoom = 1.0;
+        double scale = 1.0;
+        int32_t productWidth = 0; // unscaled pixels
+        int32_t productHeight = 0;
+    };
+
     // The product editor's size, truncated to whole pixels.
     int32_t productWidth() const;
     int32_t productHeight() const;
+    // The window at a zoom factor: its size and the scale that follows its truncated height.
+    WindowTarget zoomTarget(double factor) const;
+    // Takes the target at once when the view already has its size (the host's window has it), otherwise
+    // asks the host; true when the window has it afterwards.
+    bool resizeWindow(const WindowTarget& target);
+    void takeTarget(const WindowTarget& target);
+    void sizeGranted(const Steinberg::ViewRect& size) override;
 
     bool zoomResizing = false;
 
 private:
+    // setZoom's request while zoomResizing is set, and the request the host has not answered yet.
+    WindowTarget zoomRequest;
+    WindowTarget asked;
+    bool awaitingGrant = false;
     // The bar's containers: the window made them and deletes them when the frame closes (the bar only
     // forgets its pointers); a pop-up's view that is not shown then goes too.
     std::vector<std::unique_ptr<CQelViewContainerWrapper>> frameContainers;

@@ -185,19 +185,46 @@ void VSTGUIEditor::timerTick()
 
 bool VSTGUIEditor::requestResize(int32 width, int32 height)
 {
-    // The view's own size first: hosts ask getSize while they resize.
-    ViewRect r(0, 0, width, height);
-    setRect(r);
-    if (plugFrame == nullptr)
+    const ViewRect wanted(0, 0, width, height);
+    if (plugFrame == nullptr) {
+        setRect(wanted);
+        sizeGranted(wanted);
+        return true;
+    }
+    if (asking)
+        return false; // the host has not answered the last request yet (it asks us back from inside)
+    // Hosts compare the request with getSize and may resize only when they differ, so the view's rectangle
+    // keeps the current size until the answer.
+    asking = true;
+    askedSize = wanted;
+    grantedWhileAsking = false;
+    ViewRect offered = wanted; // the host may write into it
+    const tresult answer = plugFrame->resizeView(this, &offered);
+    if (!asking)
+        return grantedWhileAsking;
+    asking = false;
+    // A host that accepts without calling onSize has resized all the same.
+    if (answer != kResultTrue)
         return false;
-    return plugFrame->resizeView(this, &r) == kResultTrue;
+    setRect(wanted);
+    sizeGranted(wanted);
+    return true;
 }
 
 tresult PLUGIN_API VSTGUIEditor::onSize(ViewRect* newSize)
 {
     if (newSize == nullptr)
         return kInvalidArgument;
-    return Vst::EditorView::onSize(newSize);
+    const tresult result = Vst::EditorView::onSize(newSize);
+    if (asking) {
+        // The host's answer to the request in flight: the size asked for, or another one it chose instead.
+        asking = false;
+        grantedWhileAsking =
+            newSize->getWidth() == askedSize.getWidth() && newSize->getHeight() == askedSize.getHeight();
+        if (grantedWhileAsking)
+            sizeGranted(getRect());
+    }
+    return result;
 }
 
 tresult PLUGIN_API VSTGUIEditor::onKeyDown(char16 key, int16 keyCode, int16 modifiers)

@@ -50,7 +50,11 @@ public:
     // The host's run loop, asked from its plug frame; null before setFrame or when the host has none.
     Steinberg::Linux::IRunLoop* getRunLoop() const { return runLoop; }
     bool isTimerRunning() const { return timer && timer->isRunning(); }
-    // Asks the host, through its plug frame, to give the view this size; false without a plug frame.
+    // Asks the host, through its plug frame, for a new view size. getSize keeps reporting the current size
+    // until the host answers: onSize with the size asked for (inside resizeView, or later on its run loop),
+    // or kResultTrue from resizeView without an onSize, which counts as the same answer. Only then does
+    // sizeGranted let the window take the size; a refusal (or another size in onSize) changes nothing.
+    // Without a plug frame nobody can refuse: granted at once. True when granted.
     bool requestResize(Steinberg::int32 width, Steinberg::int32 height);
 
     // IPlugView
@@ -70,6 +74,9 @@ protected:
     std::unique_ptr<guikit::PlatformFrame> makePlatformFrame(void* parent);
     // Called by the window before its frame closes: the X connection leaves the run loop.
     void forgetPlatformFrame();
+    // The host has given the view the size it asked for (the view's rectangle already has it): the window
+    // takes it now: its picture, its scale and its child window.
+    virtual void sizeGranted(const Steinberg::ViewRect&) {}
     // The view's timers start on this host run loop, or stop on it (the loop may go right after).
     virtual void runLoopStarted(Steinberg::Linux::IRunLoop*) {}
     virtual void runLoopStopping(Steinberg::Linux::IRunLoop*) {}
@@ -90,6 +97,10 @@ private:
     Steinberg::IPtr<RunLoopFdHandler> eventHandler;
     guikit::HeadlessPlatformFrame* headless = nullptr;
     guikit::X11PlatformFrame* x11 = nullptr;
+    // The size of the resize request the host has not answered yet.
+    Steinberg::ViewRect askedSize;
+    bool asking = false;
+    bool grantedWhileAsking = false;
 };
 
 } // namespace Kelvorn

@@ -78,7 +78,7 @@ bool EditorHostSession::start(const std::string& bundlePath, const std::string& 
     XSelectInput(x, parent, StructureNotifyMask);
     XMapWindow(x, parent);
     XSync(x, False);
-    // The view asks for a new size (zoom): the parent window follows, as a host's editor window does.
+    // The host sizes its window for the view, and resizes it when it grants the view's request (zoom).
     frameHost.onResize = [this](int w, int h) {
         width = w;
         height = h;
@@ -106,9 +106,7 @@ bool EditorHostSession::openEditor(std::string& error)
     view->setFrame(&frameHost);
     ViewRect size;
     view->getSize(&size);
-    width = size.getWidth();
-    height = size.getHeight();
-    XResizeWindow(x, parent, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    frameHost.setWindowSize(size.getWidth(), size.getHeight());
     XSync(x, False);
     if (view->attached(reinterpret_cast<void*>(parent), kPlatformTypeX11EmbedWindowID) != kResultOk) {
         error = "the view refused our window";

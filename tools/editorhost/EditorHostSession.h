@@ -28,6 +28,8 @@ public:
     // removed, setFrame(null), release, as hosts close an editor.
     void closeEditor();
     bool isEditorOpen() const { return view != nullptr; }
+    // How the host answers the view's resize requests (zoom); synchronous unless set.
+    void setResizeAnswer(PlugFrameHost::ResizeAnswer answer) { frameHost.resizeAnswer = answer; }
     Steinberg::IPlugView* getView() const { return view; }
 
     // Real time: the run loop, the host's own X events and a silent audio block every 30 ms.

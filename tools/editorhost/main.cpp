@@ -17,13 +17,19 @@ namespace {
 
 using Kelvorn::Host::ControllerHost;
 using Kelvorn::Host::EditorHostSession;
+using Kelvorn::Host::PlugFrameHost;
 
 int usage()
 {
     std::fprintf(
         stderr,
-        "usage: vt-editor-host [--bundle PATH] --demo OUTDIR   scripted run, PNGs into OUTDIR (run under Xvfb)\n"
-        "       vt-editor-host [--bundle PATH] --x11 [--seconds N]   the editor for a person, audio silent\n");
+        "usage: vt-editor-host [--bundle PATH] [--resize MODE] --demo OUTDIR   scripted run, PNGs into OUTDIR (run "
+        "under Xvfb)\n"
+        "       vt-editor-host [--bundle PATH] [--resize MODE] --x11 [--seconds N]   the editor for a person, audio "
+        "silent\n"
+        "MODE: how the host answers the editor's resize requests: sync (onSize inside resizeView, the default),\n"
+        "compare (nothing when getSize already agrees, else onSize afterwards), later (on a later turn of the\n"
+        "run loop) or refuse\n");
     return 2;
 }
 
@@ -54,13 +60,31 @@ bool balanced(const std::vector<ControllerHost::Edit>& edits, int& performs)
     return true;
 }
 
+bool parseResizeAnswer(const std::string& name, PlugFrameHost::ResizeAnswer& answer)
+{
+    using Answer = PlugFrameHost::ResizeAnswer;
+    const std::map<std::string, Answer> names{{"sync", Answer::Synchronous},
+                                              {"compare", Answer::Comparing},
+                                              {"later", Answer::Later},
+                                              {"refuse", Answer::Refusing}};
+    const auto found = names.find(name);
+    if (found == names.end())
+        return false;
+    answer = found->second;
+    return true;
+}
+
+// The picture, and the view's size as the host asks it, both fill the host's window.
 bool shot(EditorHostSession& session, const std::filesystem::path& dir, const char* name)
 {
     const std::string path = (dir / name).string();
     const bool ok = session.capture(path);
-    std::printf("%s %s (%d x %d)\n", ok ? "wrote" : "could not write", path.c_str(), session.parentWidth(),
-                session.parentHeight());
-    return ok;
+    Steinberg::ViewRect size;
+    session.getView()->getSize(&size);
+    const bool agrees = size.getWidth() == session.parentWidth() && size.getHeight() == session.parentHeight();
+    std::printf("%s %s (%d x %d)%s\n", ok ? "wrote" : "could not write", path.c_str(), session.parentWidth(),
+                session.parentHeight(), agrees ? "" : " - the view reports another size");
+    return ok && agrees;
 }
 
 // Window pixels of a point of the product area at 100 %.
@@ -170,6 +194,7 @@ int main(int argc, char** argv)
     std::string demoDir;
     bool person = false;
     double seconds = 24.0 * 3600.0;
+    PlugFrameHost::ResizeAnswer resizeAnswer = PlugFrameHost::ResizeAnswer::Synchronous;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -181,7 +206,10 @@ int main(int argc, char** argv)
             person = true;
         else if (arg == "--seconds" && hasValue)
             seconds = std::strtod(argv[++i], nullptr);
-        else
+        else if (arg == "--resize" && hasValue) {
+            if (!parseResizeAnswer(argv[++i], resizeAnswer))
+                return usage();
+        } else
             return usage();
     }
     if (demoDir.empty() == !person)
@@ -189,6 +217,7 @@ int main(int argc, char** argv)
     if (!demoDir.empty())
         useScratchHome();
     EditorHostSession session;
+    session.setResizeAnswer(resizeAnswer);
     std::string error;
     if (!session.start(bundle, "Vantor Tavine", error)) {
         std::fprintf(stderr, "vt-editor-host: %s\n", error.c_str());

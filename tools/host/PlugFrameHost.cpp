@@ -11,6 +11,7 @@ using namespace Steinberg;
 
 PlugFrameHost::~PlugFrameHost()
 {
+    laterRequests.clear();
     timers.clear();
     handlers.clear();
 }
@@ -20,14 +21,44 @@ tresult PLUGIN_API PlugFrameHost::resizeView(IPlugView* view, ViewRect* newSize)
     if (view == nullptr || newSize == nullptr)
         return kInvalidArgument;
     requests.push_back(*newSize);
-    if (refuseResize)
-        return kResultFalse;
+    ViewRect current;
+    view->getSize(&current);
+    sizesAtRequest.push_back(current);
     ViewRect r = *newSize;
-    view->checkSizeConstraint(&r);
+    switch (resizeAnswer) {
+    case ResizeAnswer::Synchronous:
+        view->checkSizeConstraint(&r);
+        setWindowSize(r.getWidth(), r.getHeight());
+        view->onSize(&r);
+        return kResultTrue;
+    case ResizeAnswer::Comparing:
+        if (current.getWidth() == r.getWidth() && current.getHeight() == r.getHeight())
+            return kResultTrue;
+        setWindowSize(r.getWidth(), r.getHeight());
+        view->onSize(&r);
+        return kResultTrue;
+    case ResizeAnswer::Later: laterRequests.emplace_back(view, r); return kResultTrue;
+    case ResizeAnswer::Refusing: return kResultFalse;
+    }
+    return kResultFalse;
+}
+
+void PlugFrameHost::setWindowSize(int width, int height)
+{
+    window = ViewRect(0, 0, width, height);
     if (onResize)
-        onResize(r.getWidth(), r.getHeight());
-    view->onSize(&r);
-    return kResultTrue;
+        onResize(width, height);
+}
+
+void PlugFrameHost::answerLaterRequests()
+{
+    // Requests the answers cause wait for the next turn.
+    auto answering = std::move(laterRequests);
+    laterRequests.clear();
+    for (auto& [view, size] : answering) {
+        setWindowSize(size.getWidth(), size.getHeight());
+        view->onSize(&size);
+    }
 }
 
 tresult PLUGIN_API PlugFrameHost::registerEventHandler(Linux::IEventHandler* handler, Linux::FileDescriptor fd)
@@ -89,6 +120,7 @@ bool PlugFrameHost::fireDueTimer()
 
 void PlugFrameHost::advance(uint64_t ms)
 {
+    answerLaterRequests();
     const uint64_t end = now + ms;
     for (;;) {
         auto next = std::min_element(timers.begin(), timers.end(),

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace Kelvorn::Host {
@@ -26,12 +27,20 @@ public:
         view = nullptr;
     }
 
+    // How the host answers a view's resize request. Hosts differ, and the view must work with each.
+    enum class ResizeAnswer {
+        Synchronous, // constrains the size, resizes its window and calls onSize, all inside resizeView
+        Comparing,   // nothing when getSize already reports the size; else resizes, then calls onSize
+        Later,       // accepts at once; resizes and calls onSize on a later turn of its run loop
+        Refusing,    // keeps its window as it is: kResultFalse
+    };
+
     PlugFrameHost() = default;
     ~PlugFrameHost();
     PlugFrameHost(const PlugFrameHost&) = delete;
     PlugFrameHost& operator=(const PlugFrameHost&) = delete;
 
-    // IPlugFrame: records the request, lets the view constrain it, then answers with onSize.
+    // IPlugFrame: records the request and answers it as `resizeAnswer` says.
     Steinberg::tresult PLUGIN_API resizeView(Steinberg::IPlugView* view, Steinberg::ViewRect* newSize) override;
     // IRunLoop
     Steinberg::tresult PLUGIN_API registerEventHandler(Steinberg::Linux::IEventHandler* handler,
@@ -65,10 +74,16 @@ public:
     // Interval of the first timer registered with this interval, 0 when none.
     bool hasTimer(uint64_t intervalMs) const;
     const std::vector<Steinberg::ViewRect>& resizeRequests() const { return requests; }
-    // Called after an accepted resize (the demo host resizes its parent window here).
+    // What the view's getSize reported when each request came, before the host answered it.
+    const std::vector<Steinberg::ViewRect>& sizesAtRequests() const { return sizesAtRequest; }
+
+    ResizeAnswer resizeAnswer = ResizeAnswer::Synchronous;
+    // The host's window for the view: the opener sizes it (from getSize), accepted requests resize it.
+    void setWindowSize(int width, int height);
+    int windowWidth() const { return window.getWidth(); }
+    int windowHeight() const { return window.getHeight(); }
+    // Called whenever the host's window changes its size (the demo host resizes its parent window here).
     std::function<void(int width, int height)> onResize;
-    // Refuse resize requests (a host that keeps its size).
-    bool refuseResize = false;
 
 private:
     struct Timer {
@@ -81,10 +96,15 @@ private:
         int fd;
     };
     bool fireDueTimer();
+    // The requests a Later host has accepted and not yet carried out, oldest first.
+    void answerLaterRequests();
 
     std::vector<Timer> timers;
     std::vector<Handler> handlers;
     std::vector<Steinberg::ViewRect> requests;
+    std::vector<Steinberg::ViewRect> sizesAtRequest;
+    std::vector<std::pair<Steinberg::IPtr<Steinberg::IPlugView>, Steinberg::ViewRect>> laterRequests;
+    Steinberg::ViewRect window;
     uint64_t now = 0;
     HostObjectRefCount refs;
 };

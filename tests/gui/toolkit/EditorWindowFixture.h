@@ -39,9 +39,13 @@ protected:
         controller->release();
         Kelvorn::setProductEditorMaker(nullptr);
     }
+    // As hosts open a view: the plug frame, a window of the size getSize reports, attached.
     void openView()
     {
         view->setFrame(&host);
+        Steinberg::ViewRect size;
+        view->getSize(&size);
+        host.setWindowSize(size.getWidth(), size.getHeight());
         ASSERT_EQ(view->attached(kParent, Steinberg::kPlatformTypeX11EmbedWindowID), Steinberg::kResultOk);
         product = StandInProductEditor::last;
     }

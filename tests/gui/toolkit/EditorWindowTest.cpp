@@ -165,8 +165,8 @@ TEST_F(EditorWindowTest, ZoomTableOnThe472PixelWindow)
         EXPECT_EQ(view->getFrame()->getWindowWidth(), c.width);
         EXPECT_EQ(view->getFrame()->getWindowHeight(), c.height);
         EXPECT_EQ(platform().getWidth(), c.width);
-        EXPECT_EQ(host.resizeRequests().back().getWidth(), c.width);
-        EXPECT_EQ(host.resizeRequests().back().getHeight(), c.height);
+        EXPECT_EQ(host.windowWidth(), c.width) << "the host's window";
+        EXPECT_EQ(host.windowHeight(), c.height);
         ViewRect size;
         view->getSize(&size);
         EXPECT_EQ(size.getHeight(), c.height) << "the host sees the zoomed size";
