@@ -3,31 +3,18 @@
 
 #include "platform/guikit/FontDesc.h"
 #include "platform/guikit/Frame.h"
+#include "platform/guikit/X11Errors.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/render.h>
 #include <cairo/cairo-xlib.h>
 #include <cairo/cairo.h>
-#include <cstdio>
 
 namespace Kelvorn::guikit {
 
 namespace {
-
-// X errors (a window the host destroyed first, a focus request on an unmapped window) are reported and
-// survived: the default handler would end the host's process.
-// Set by the handler; create() checks it to refuse a parent window that does not exist.
-bool gXErrorSeen = false;
-
-int reportXError(Display* display, XErrorEvent* error)
-{
-    gXErrorSeen = true;
-    char text[256] = {};
-    XGetErrorText(display, error->error_code, text, sizeof(text));
-    std::fprintf(stderr, "X11 error ignored: %s (request %d)\n", text, error->request_code);
-    return 0;
-}
 
 constexpr long kWindowEvents = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
                                EnterWindowMask | LeaveWindowMask | KeyPressMask | FocusChangeMask | StructureNotifyMask;
@@ -36,19 +23,27 @@ constexpr long kWindowEvents = ExposureMask | ButtonPressMask | ButtonReleaseMas
 
 std::unique_ptr<X11PlatformFrame> X11PlatformFrame::create(unsigned long parentWindow, const char* displayName)
 {
-    XSetErrorHandler(reportXError);
     Display* display = XOpenDisplay(displayName);
     if (display == nullptr)
         return nullptr;
+    // X errors (a window the host destroyed first, a focus request on an unmapped window) are survived:
+    // Xlib's own handler would end the host's process.
+    watchX11Errors(display);
     const int screen = DefaultScreen(display);
     const Window parent = parentWindow != 0 ? parentWindow : RootWindow(display, screen);
-    XSync(display, False);
-    gXErrorSeen = false;
     const Window window =
         XCreateSimpleWindow(display, parent, 0, 0, 1, 1, 0, BlackPixel(display, screen), BlackPixel(display, screen));
-    XSync(display, False); // a bad parent window reports its error now
-    if (window == 0 || gXErrorSeen) {
+    XSync(display, False); // a bad parent window reports its error now: the view refuses it, nothing to print
+    bool parentMissing = false;
+    for (const X11Error& error : takeX11Errors(display)) {
+        if (error.code == BadWindow && error.resource == parent)
+            parentMissing = true;
+        else
+            reportX11Error(display, error);
+    }
+    if (window == 0 || parentMissing) {
         XCloseDisplay(display);
+        unwatchX11Errors(display);
         return nullptr;
     }
     XSelectInput(display, window, kWindowEvents);
@@ -66,11 +61,14 @@ std::unique_ptr<X11PlatformFrame> X11PlatformFrame::create(unsigned long parentW
     }
     XMapWindow(display, window);
     XFlush(display);
-    return std::unique_ptr<X11PlatformFrame>(new X11PlatformFrame(display, window, followed));
+    int renderOpcode = 0, renderFirstEvent = 0, renderFirstError = -1;
+    if (!XQueryExtension(display, "RENDER", &renderOpcode, &renderFirstEvent, &renderFirstError))
+        renderFirstError = -1;
+    return std::unique_ptr<X11PlatformFrame>(new X11PlatformFrame(display, window, followed, renderFirstError));
 }
 
-X11PlatformFrame::X11PlatformFrame(Display* display, unsigned long window, unsigned long parent)
-    : display(display), window(window), parent(parent)
+X11PlatformFrame::X11PlatformFrame(Display* display, unsigned long window, unsigned long parent, int renderFirstError)
+    : display(display), window(window), parent(parent), renderFirstError(renderFirstError)
 {}
 
 X11PlatformFrame::~X11PlatformFrame()
@@ -79,18 +77,68 @@ X11PlatformFrame::~X11PlatformFrame()
     hideTooltip();
     if (tooltipFont != nullptr)
         tooltipFont->forget();
+    // Whether the host has destroyed its window (and ours with it) before letting the view go: every event
+    // and error so far.
+    XSync(display, False);
+    noteDestroyedWindows();
+    judgeErrors();
     // cairo keeps per-display state; it must be finished before the connection closes.
     cairo_device_t* device = nullptr;
     if (windowSurface != nullptr) {
         device = cairo_device_reference(cairo_surface_get_device(windowSurface));
         cairo_surface_destroy(windowSurface);
     }
-    XDestroyWindow(display, window);
+    if (!windowGone)
+        XDestroyWindow(display, window);
     if (device != nullptr) {
         cairo_device_finish(device);
         cairo_device_destroy(device);
     }
+    XSync(display, False);
+    judgeErrors();
+    // Watched until the connection is closed: an error there must never reach Xlib's own handler.
     XCloseDisplay(display);
+    unwatchX11Errors(display);
+}
+
+void X11PlatformFrame::noteDestroyedWindows()
+{
+    while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == DestroyNotify)
+            noteDestroyed(event.xdestroywindow.window);
+    }
+}
+
+void X11PlatformFrame::noteDestroyed(unsigned long destroyed)
+{
+    // The parent takes our window with it.
+    if (destroyed == window || (parent != 0 && destroyed == parent))
+        windowGone = true;
+}
+
+bool X11PlatformFrame::namesOurWindow(const X11Error& error) const
+{
+    return (error.code == BadWindow || error.code == BadDrawable) &&
+           (error.resource == window || (parent != 0 && error.resource == parent));
+}
+
+void X11PlatformFrame::judgeErrors()
+{
+    const std::vector<X11Error> errors = takeX11Errors(display);
+    // We destroy our window only when we close, so a window of ours the server no longer knows has died with
+    // the host's window: errors about it, and about the pictures cairo made on it, are expected from then on.
+    for (const X11Error& error : errors)
+        if (namesOurWindow(error))
+            windowGone = true;
+    for (const X11Error& error : errors) {
+        const bool aboutGoneWindow =
+            windowGone &&
+            (namesOurWindow(error) || (renderFirstError >= 0 && error.code == renderFirstError + BadPicture));
+        if (!aboutGoneWindow)
+            reportX11Error(display, error);
+    }
 }
 
 int X11PlatformFrame::getConnectionFd() const
@@ -105,6 +153,9 @@ void X11PlatformFrame::dispatchPendingEvents()
         XNextEvent(display, &event);
         handleEvent(event);
     }
+    // Every event read before an error has been handled now (a DestroyNotify comes before the errors it
+    // causes), so each error can be told expected or not.
+    judgeErrors();
 }
 
 void X11PlatformFrame::handleEvent(XEvent& event)
@@ -119,12 +170,16 @@ void X11PlatformFrame::handleEvent(XEvent& event)
             drawTooltip();
         return;
     }
+    if (event.type == DestroyNotify) {
+        noteDestroyed(event.xdestroywindow.window);
+        return;
+    }
     if (parent != 0 && target == parent) {
         if (event.type == ConfigureNotify)
             followParent(event.xconfigure.width, event.xconfigure.height);
         return;
     }
-    if (target != window || frame == nullptr)
+    if (target != window || frame == nullptr || windowGone)
         return;
     switch (event.type) {
     case Expose:
@@ -173,6 +228,8 @@ void X11PlatformFrame::resize(int32_t newWidth, int32_t newHeight)
 {
     width = newWidth > 0 ? newWidth : 1;
     height = newHeight > 0 ? newHeight : 1;
+    if (windowGone)
+        return;
     XResizeWindow(display, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
     if (windowSurface != nullptr)
         cairo_xlib_surface_set_size(windowSurface, width, height);
@@ -181,6 +238,8 @@ void X11PlatformFrame::resize(int32_t newWidth, int32_t newHeight)
 
 void X11PlatformFrame::present(cairo_surface_t* backBuffer, const Rect& windowRect)
 {
+    if (windowGone)
+        return;
     if (windowSurface == nullptr) {
         XWindowAttributes attributes;
         if (XGetWindowAttributes(display, window, &attributes) == 0)
@@ -206,7 +265,7 @@ bool X11PlatformFrame::getMousePosition(Point& windowPoint) const
     int rootX = 0, rootY = 0, x = 0, y = 0;
     unsigned int mask = 0;
     // Asks the server directly, so it works while another window has the keyboard focus.
-    if (!XQueryPointer(display, window, &root, &child, &rootX, &rootY, &x, &y, &mask))
+    if (windowGone || !XQueryPointer(display, window, &root, &child, &rootX, &rootY, &x, &y, &mask))
         return false;
     windowPoint = {static_cast<double>(x), static_cast<double>(y)};
     return true;
@@ -217,13 +276,15 @@ int32_t X11PlatformFrame::getMouseButtons() const
     Window root = 0, child = 0;
     int rootX = 0, rootY = 0, x = 0, y = 0;
     unsigned int mask = 0;
-    if (!XQueryPointer(display, window, &root, &child, &rootX, &rootY, &x, &y, &mask))
+    if (windowGone || !XQueryPointer(display, window, &root, &child, &rootX, &rootY, &x, &y, &mask))
         return 0;
     return x11ButtonsFromState(mask);
 }
 
 void X11PlatformFrame::takeKeyboardFocus()
 {
+    if (windowGone)
+        return;
     XSetInputFocus(display, window, RevertToParent, CurrentTime);
     XFlush(display);
 }

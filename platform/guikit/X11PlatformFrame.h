@@ -4,6 +4,7 @@
 
 #include "platform/guikit/InputEvents.h"
 #include "platform/guikit/PlatformFrame.h"
+#include "platform/guikit/X11Errors.h"
 
 #include <memory>
 #include <string>
@@ -46,9 +47,17 @@ public:
     unsigned long getTooltipWindow() const { return tooltipWindow; }
 
 private:
-    X11PlatformFrame(Display* display, unsigned long window, unsigned long parent);
+    X11PlatformFrame(Display* display, unsigned long window, unsigned long parent, int renderFirstError);
     // The window takes the parent's new size.
     void followParent(int parentWidth, int parentHeight);
+    // A DestroyNotify: our window, or the parent that takes it along, is gone; nothing more is asked of it.
+    void noteDestroyed(unsigned long destroyed);
+    // At close: the queued events, for their DestroyNotify only.
+    void noteDestroyedWindows();
+    // This connection's errors since the last call: those about windows the host has destroyed under us are
+    // expected and stay silent, the others are reported.
+    void judgeErrors();
+    bool namesOurWindow(const X11Error& error) const;
 
     void handleEvent(XEvent& event);
     void handlePopupEvent(XEvent& event);
@@ -64,6 +73,10 @@ private:
     unsigned long window;
     // The host's window whose size the frame's window follows; 0 when made on the root window.
     unsigned long parent;
+    // The render extension's first error code (cairo draws through it), -1 without it.
+    int renderFirstError;
+    // The host destroyed its window, and ours with it, before letting the view go.
+    bool windowGone = false;
     cairo_surface_t* windowSurface = nullptr;
     int32_t width = 1;
     int32_t height = 1;

@@ -16,8 +16,11 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/shape.h>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string>
+#include <unistd.h>
 
 namespace vt_test {
 namespace {
@@ -180,6 +183,107 @@ TEST_F(EditorX11Test, TooltipShowsBelowThePointerAndTakesNoInput)
     EXPECT_EQ(rectangles, 0) << "the pointer passes through it";
     host.run(300);
     EXPECT_TRUE(platform->isTooltipShown()) << "and it stays: no flicker";
+}
+
+TEST_F(EditorX11Test, TheChildWindowTakesTheSizeTheHostGrants)
+{
+    using Answer = Kelvorn::Host::PlugFrameHost::ResizeAnswer;
+    // The host's window follows its answers, as a host's editor window does.
+    host.onResize = [this](int width, int height) {
+        XResizeWindow(control, parent, static_cast<unsigned>(width), static_cast<unsigned>(height));
+        XSync(control, False);
+    };
+    const struct {
+        Answer answer;
+        double zoom;
+        int width, height; // what the window, getSize and the child window have afterwards
+    } cases[] = {
+        {Answer::Comparing, 1.25, 750, 590},
+        {Answer::Synchronous, 1.5, 900, 708},
+        {Answer::Later, 2.0, 1200, 944},
+        {Answer::Refusing, 1.0, 1200, 944}, // refused: the window stays as it was
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        host.resizeAnswer = c.answer;
+        view->setZoom(c.zoom);
+        host.run(200);
+        XWindowAttributes parentAttributes{}, childAttributes{};
+        XGetWindowAttributes(control, parent, &parentAttributes);
+        XGetWindowAttributes(control, child(), &childAttributes);
+        ViewRect size;
+        view->getSize(&size);
+        EXPECT_EQ(parentAttributes.width, c.width);
+        EXPECT_EQ(parentAttributes.height, c.height);
+        EXPECT_EQ(size.getWidth(), c.width);
+        EXPECT_EQ(size.getHeight(), c.height);
+        EXPECT_EQ(childAttributes.width, c.width);
+        EXPECT_EQ(childAttributes.height, c.height);
+    }
+}
+
+// Everything written to standard error while it lives.
+class StandardErrorCapture {
+public:
+    StandardErrorCapture() : file(std::tmpfile())
+    {
+        std::fflush(stderr);
+        saved = dup(STDERR_FILENO);
+        dup2(fileno(file), STDERR_FILENO);
+    }
+    ~StandardErrorCapture()
+    {
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+        std::fclose(file);
+    }
+    StandardErrorCapture(const StandardErrorCapture&) = delete;
+    StandardErrorCapture& operator=(const StandardErrorCapture&) = delete;
+
+    // The lines written so far that contain `what`.
+    int countLines(const std::string& what) const
+    {
+        std::fflush(stderr);
+        std::rewind(file);
+        int count = 0;
+        char line[512];
+        while (std::fgets(line, sizeof(line), file) != nullptr)
+            count += std::string(line).find(what) != std::string::npos;
+        return count;
+    }
+
+private:
+    std::FILE* file;
+    int saved = -1;
+};
+
+TEST_F(EditorX11Test, AHostThatDestroysItsWindowBeforeRemovedClosesQuietly)
+{
+    for (const bool runLoopInBetween : {false, true}) {
+        SCOPED_TRACE(runLoopInBetween ? "the host's run loop turns before removed" : "removed at once");
+        if (view == nullptr) {
+            parent = XCreateSimpleWindow(control, DefaultRootWindow(control), 0, 0, 600, 472, 0, 0, 0);
+            XMapWindow(control, parent);
+            XSync(control, False);
+            view = new Kelvorn::QelVST3EditorWrapper(controller, Kelvorn::VSTGUIEditor::Backend::X11);
+            view->setFrame(&host);
+            ASSERT_EQ(view->attached(reinterpret_cast<void*>(parent), kPlatformTypeX11EmbedWindowID), kResultOk);
+            host.run(200);
+        }
+        StandardErrorCapture errors;
+        // An error the view did not expect is still reported: a request on a window that is not ours.
+        XMapWindow(view->getX11Platform()->getDisplay(), 0x7ffffff0);
+        host.run(100);
+        EXPECT_EQ(errors.countLines("X11 error ignored: BadWindow"), 1);
+
+        XDestroyWindow(control, parent); // the host's window, and the view's child window with it
+        XSync(control, False);
+        if (runLoopInBetween)
+            host.run(200); // the editor's timer polls the pointer and draws meanwhile
+        Kelvorn::Host::PlugFrameHost::closeView(view);
+        EXPECT_EQ(errors.countLines("X11 error"), 1) << "nothing about the windows the host destroyed";
+    }
 }
 
 } // namespace

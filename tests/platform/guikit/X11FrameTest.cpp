@@ -213,6 +213,28 @@ TEST_F(X11Frame, ABadParentWindowIsRefusedWithoutEndingTheProcess)
     EXPECT_EQ(X11PlatformFrame::create(0, ":89.7"), nullptr); // no such display
 }
 
+// A host with an error handler of its own: the frame's handler is process-wide while frames are open.
+int gHostErrors = 0;
+int countHostError(Display*, XErrorEvent*)
+{
+    ++gHostErrors;
+    return 0;
+}
+
+TEST_F(X11Frame, TheHostsErrorHandlerHearsItsOwnErrorsAndIsBackAfterTheLastFrame)
+{
+    const XErrorHandler before = XSetErrorHandler(countHostError);
+    gHostErrors = 0;
+    {
+        auto backend = X11PlatformFrame::create(0, server.displayName().c_str());
+        ASSERT_NE(backend, nullptr);
+        XMapWindow(control, 0x7ffffff0); // a window that does not exist, on the host's connection
+        XSync(control, False);
+        EXPECT_EQ(gHostErrors, 1);
+    }
+    EXPECT_EQ(XSetErrorHandler(before), countHostError) << "the host's handler is in place again";
+}
+
 INSTANTIATE_TEST_SUITE_P(Zooms, X11FrameZoom, ::testing::Values(1.0, 1.5));
 
 } // namespace
