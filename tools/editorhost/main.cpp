@@ -1,6 +1,6 @@
 // vt-editor-host: opens the bundle's editor through IPlugView in a window of ours, with our run loop and
 // silent audio. --demo drives it with XTest (hover, drag, zoom, close and reopen) and writes PNGs;
-// --x11 leaves it to a person.
+// --x11 leaves it to a person; --resize chooses how the host answers the editor's resize requests.
 #include "tools/editorhost/EditorHostSession.h"
 
 #include "pluginterfaces/gui/iplugview.h"
