@@ -108,6 +108,15 @@ void QelCustomizableOptionMenuPackageHandler::buildPackage()
     isOpen = false;
 }
 
+void QelCustomizableOptionMenuPackageHandler::forgetPackage()
+{
+    menuLayer = nullptr;
+    catcherLayer = nullptr;
+    for (QelCustomizableOptionMenuMouseCatcher*& catcher : catchers)
+        catcher = nullptr;
+    isOpen = false;
+}
+
 void QelCustomizableOptionMenuPackageHandler::openMenu()
 {
     QelMasterGraphicalEngine* window = engine();

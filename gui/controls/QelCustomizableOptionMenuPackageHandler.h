@@ -29,6 +29,10 @@ public:
     virtual void closeMenu();
     virtual QelCustomizableOptionMenu* newMenu();
 
+    // The window that made the package's two layers has taken them back (it is closing): the handler lets
+    // go of them, and a later press builds a new package.
+    void forgetPackage();
+
     // The list, made on first use.
     QelCustomizableOptionMenu* getMenu();
     // Called by the list's destructor.

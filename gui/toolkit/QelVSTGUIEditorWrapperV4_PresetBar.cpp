@@ -7,6 +7,7 @@
 #include "gui/toolkit/QelKitValues.h"
 #include "platform/guikit/Frame.h"
 #include "platform/os/FileChooser.h"
+#include "presetbar/PresetBarScaleOptionMenuHandler.h"
 
 namespace Kelvorn {
 
@@ -166,6 +167,7 @@ bool QelVSTGUIEditorWrapperV4_PresetBar::open(void* parent, const char* platform
 
 void QelVSTGUIEditorWrapperV4_PresetBar::close()
 {
+    releaseZoomMenuPackage();
     // The bar lets go first (its pop-up objects may point into its views), then its hidden pop-ups go,
     // then the frame with everything it shows.
     QelPresetBarEditor::close();
@@ -176,6 +178,28 @@ void QelVSTGUIEditorWrapperV4_PresetBar::close()
             view->forget();
     QelVSTGUIEditorWrapperV2::close();
     frameContainers.clear();
+}
+
+void QelVSTGUIEditorWrapperV4_PresetBar::releaseZoomMenuPackage()
+{
+    if (zoomMenuHandler == nullptr)
+        return;
+    // The zoom menu's two layers came from createViewContainer, whose wrappers belong to the caller and never
+    // own their views. An open package goes with the frame; a shut one hangs in no tree and goes now (the
+    // list's layer inside the catchers' one, unless the package was left half built).
+    auto* catchers = dynamic_cast<CQelViewContainerWrapper*>(zoomMenuHandler->getCatcherLayer());
+    auto* list = dynamic_cast<CQelViewContainerWrapper*>(zoomMenuHandler->getMenuLayer());
+    const auto loose = [](CQelViewContainerWrapper* layer) {
+        return layer != nullptr && layer->getView() != nullptr && layer->getView()->getParentView() == nullptr;
+    };
+    const bool listLoose = loose(list);
+    if (loose(catchers))
+        catchers->getView()->forget();
+    if (listLoose)
+        list->getView()->forget();
+    zoomMenuHandler->forgetPackage();
+    delete catchers;
+    delete list;
 }
 
 } // namespace Kelvorn

@@ -70,6 +70,9 @@ protected:
     bool zoomResizing = false;
 
 private:
+    // At close: the zoom menu's package, which the window made for the bar's menu handler.
+    void releaseZoomMenuPackage();
+
     // setZoom's request while zoomResizing is set, and the request the host has not answered yet.
     WindowTarget zoomRequest;
     WindowTarget asked;
