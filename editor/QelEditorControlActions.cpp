@@ -123,7 +123,7 @@ void onDelayNudge(QelVantorTavine_v2Editorr& e, int32_t tag, double value)
         return;
     // A press reports 1.0 (1 ms); the held button's fast repeat reports 0.7 (25 ms).
     const double stepMs = value <= 0.75 ? 25.0 : 1.0;
-    // The step leaves the VCO factor out: 1 or 25 ms of the read-out only while Manual VCO sits at 1.
+    // The step leaves the VCO factor out: it moves the read-out by exactly 1 or 25 ms at a VCO factor of 1.
     const double step = stepMs / curves::clockedDelayRangeMs(e.x2Factor, 1.0);
     double next = e.delayValue + (tag == kTagDelayDown ? -step : step);
     next = qelLimitUnit(next);

@@ -225,7 +225,7 @@ bool convertEnteredNumber(int32_t tag, double x, double x2Factor, double vcoFact
         break;
     }
     case kTempoTextEditTag:
-        if (!inRange(x, 20.0, 600.0))
+        if (!inRange(x, curves::kMinTempoBpm, curves::kMaxTempoBpm))
             return false;
         id = kManualTempo;
         v = curves::manualTempoValue(x);
