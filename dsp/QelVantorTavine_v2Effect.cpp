@@ -120,12 +120,11 @@ void QelVantorTavine_v2Effect::clearDelayLine()
 
 void QelVantorTavine_v2Effect::updateNoteDelay()
 {
-    // 240000 / tempo milliseconds is a whole note.
-    noteDelayValue = std::min(1.0, 240000.0 * delayFracNum / (delayFracDen * tempo) / curves::kMaxDelayMs);
+    noteDelayValue = std::min(1.0, curves::delayTimeValue(curves::noteMs(delayFracNum, delayFracDen, tempo)));
     if (infRepeatOn)
         return;
     if (clockMode) {
-        delayMs = curves::kMaxDelayMs * noteDelayValue;
+        delayMs = curves::delayTimeMs(noteDelayValue);
         delayChanged = true;
     } else {
         delayMs = curves::delayTimeMs(delayTimeValue);

@@ -120,7 +120,7 @@ private:
     double referenceLevelValue = 0.5, globalReferenceLevelValue = 0.5;
     double inputValue = 0.5, outputValue = 0.5, mixValue = 0.5, bypassValue = 0.0;
     double globalInputValue = 0.5, globalOutputValue = 0.5, globalMixValue = 0.5, globalBypassValue = 0.0;
-    double delayTimeValue = 250.0 / curves::kMaxDelayMs;
+    double delayTimeValue = curves::delayTimeValue(250.0);
     double manualVcoValue = 0.5;
     double lfoRateValue = 0.5;
 
