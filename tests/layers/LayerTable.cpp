@@ -8,9 +8,9 @@ namespace {
 using Folders = std::set<std::string>;
 
 // Everything a product library may be built on: the tools, the bundle, the tests and benchmarks see it all.
-const Folders kLibraries{"parameters",   "dsp",         "presets", "plugin",    "gui/engine",    "gui/resources",
-                         "gui/controls", "gui/toolkit", "editor",  "presetbar", "platform/vst3", "platform/guikit",
-                         "platform/os"};
+const Folders kLibraries{"parameters",    "dsp",           "presets",         "plugin",     "gui/engine",
+                         "gui/resources", "gui/controls",  "gui/toolkit",     "editor",     "presetbar",
+                         "window",        "platform/vst3", "platform/guikit", "platform/os"};
 
 Folders with(Folders folders, const Folders& more)
 {
@@ -42,12 +42,14 @@ const std::map<std::string, std::set<std::string>>& allowedIncludes()
         {"gui/engine", {}},
         {"gui/resources", {"gui/engine", "parameters", "presets"}},
         {"gui/controls", {"gui/engine", "gui/resources", "parameters"}},
+        // The engine realised on the kit: it knows the controls it shows, never the product editor or the strip.
+        {"gui/toolkit", {"gui/engine", "gui/resources", "gui/controls", "platform/guikit", "platform/os"}},
         {"presetbar", {"gui/engine", "gui/resources", "gui/controls", "parameters", "presets", "platform/os"}},
         {"editor", {"gui/engine", "gui/resources", "gui/controls", "presetbar", "parameters"}},
-        // The editor window: the engine realised on the kit, the product GUI inside a VST 3 view.
-        {"gui/toolkit",
-         {"gui/engine", "gui/resources", "gui/controls", "presetbar", "editor", "parameters", "presets", "plugin",
-          "platform/guikit", "platform/vst3", "platform/os"}},
+        // The editor window: the product editor and the strip on the kit, inside a VST 3 view.
+        {"window",
+         {"gui/engine", "gui/resources", "gui/controls", "gui/toolkit", "presetbar", "editor", "parameters", "presets",
+          "plugin", "platform/guikit", "platform/vst3", "platform/os"}},
         {"bundle", kLibraries},
         {"tools", kLibraries},
         {"fuzz", kLibraries},
