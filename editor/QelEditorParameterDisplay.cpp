@@ -6,6 +6,7 @@
 #include "editor/EditorViewOps.h"
 #include "editor/HeadroomBallistics.h"
 #include "editor/StateRounding.h"
+#include "gui/controls/QelConfigMenu2waySwitch.h"
 #include "gui/controls/QelEncoder.h"
 #include "gui/controls/QelHorizontalSwitch.h"
 #include "gui/controls/QelHorizontalSwitch_ReturnToFirstPosition.h"
@@ -23,7 +24,6 @@
 #include "parameters/ParameterCurves.h"
 #include "parameters/ParameterId.h"
 #include "parameters/ParameterTable.h"
-#include "presetbar/QelConfigMenu2waySwitch.h"
 
 namespace {
 
