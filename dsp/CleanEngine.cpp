@@ -83,9 +83,9 @@ __attribute__((always_inline)) inline void QelVantorTavine_v2Effect::cleanEngine
 
         const Stereo dry = x * (1.0 - v.bypass);
         clock.process((envMod + lfoMod) * v.depth + vcoBase, dry, [&](Stereo written) {
-            delayLine.tick(written[0], written[1], s.infFade, s.infHold);
+            const Stereo read = delayLine.tick(written, s.infFade, s.infHold);
             s.infFade = std::min(1.0, s.infFade * fadeRise50);
-            return stereo(dspmath::finiteOrZero(delayLine.lastReadL), dspmath::finiteOrZero(delayLine.lastReadR));
+            return engine::finiteOrZero(read);
         });
         // A delay below 3 samples is bypassed: the wet signal is the undelayed input.
         const Stereo wet = shortDelay && !s.infHold ? dry : engine::finiteOrZero(clock.read());

@@ -57,8 +57,8 @@ public:
     double currentTempo() const { return tempo; }
     double currentDelayMs() const { return delayMs; }
     double currentClockFactor() const { return clock.factor(); }
-    int32_t delayLineLength() const { return delayLine.length; }
-    int32_t currentDelaySamples() const { return delayLine.delaySamples; }
+    int32_t delayLineLength() const { return delayLine.length(); }
+    int32_t currentDelaySamples() const { return delayLine.delay(); }
     // The engines' AVX2 form runs where the processor has it (see WideVectors.h); tests turn it off
     // to run the baseline form on any machine. Both give identical results.
     void useWideVectors(bool on) { wideVectors = on && processorHasWideVectors(); }
