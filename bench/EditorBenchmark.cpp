@@ -1,10 +1,10 @@
 // Cost of the editor window through the headless frame: an idle tick with nothing changed, a tick while a
 // knob is dragged and a full redraw at 100 % and 400 %, and resident memory over 20 open/close cycles.
-#include "gui/toolkit/QelVST3EditorWrapper.h"
 #include "platform/guikit/Frame.h"
 #include "platform/guikit/HeadlessPlatformFrame.h"
 #include "plugin/QelVST3ControllerWrapper.h"
 #include "tools/host/PlugFrameHost.h"
+#include "window/QelVST3EditorWrapper.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

@@ -1,12 +1,12 @@
 // The bundle's plug-in factory: the classes "Vantor Tavine" offers to a VST 3 host.
 #include "dsp/QelVantorTavine_v2Effect.h"
-#include "gui/toolkit/QelVST3EditorWrapper.h"
 #include "platform/vst3/ModuleEntry.h"
 #include "platform/vst3/PluginFactory.h"
 #include "plugin/QelVST3ControllerWrapper.h"
 #include "plugin/QelVST3EffectWrapper.h"
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
 #include "pluginterfaces/vst/ivstcomponent.h"
+#include "window/QelVST3EditorWrapper.h"
 
 using namespace Steinberg;
 

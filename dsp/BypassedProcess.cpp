@@ -13,7 +13,6 @@ void QelVantorTavine_v2Effect::processBypassed(Sample** inputs, Sample** outputs
     ScopedDenormalFlush denormals;
     const Channels<Sample> ch(inputs, outputs);
     sideChainPresent = ch.hasSideChain() ? 1.0 : 0.0;
-    delayLine.lastReadL = delayLine.lastReadR = 0.0;
 
     for (int32_t i = 0; i < numSamples; ++i) {
         delayLine.writeSilence();

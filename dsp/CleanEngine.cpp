@@ -30,9 +30,7 @@ __attribute__((always_inline)) inline void QelVantorTavine_v2Effect::cleanEngine
     else
         hiCut.setOpen();
     const bool legacy = block.mode == 1;
-    const bool shortDelay = delaySamplesExact < 3.0;
     const double sineWeight = lfo.envelopeWeight();
-    const double wetSign = delaySign * block.invX2;
     Stereo meter2{1.0, 1.0};
 
     // Hot state in locals; written back after the loop.
@@ -81,47 +79,24 @@ __attribute__((always_inline)) inline void QelVantorTavine_v2Effect::cleanEngine
         mixGains.update(v.mix, v.outputGain);
         const double lfoMod = lfo.process();
 
-        const Stereo dry = x * (1.0 - v.bypass);
-        clock.process((envMod + lfoMod) * v.depth + vcoBase, dry, [&](Stereo written) {
-            delayLine.tick(written[0], written[1], s.infFade, s.infHold);
-            s.infFade = std::min(1.0, s.infFade * fadeRise50);
-            return stereo(dspmath::finiteOrZero(delayLine.lastReadL), dspmath::finiteOrZero(delayLine.lastReadR));
-        });
-        // A delay below 3 samples is bypassed: the wet signal is the undelayed input.
-        const Stereo wet = shortDelay && !s.infHold ? dry : engine::finiteOrZero(clock.read());
+        const Stereo wet = clockedDelay(s, block, (envMod + lfoMod) * v.depth + vcoBase, x * (1.0 - v.bypass));
 
         // The hi-cut acts on the feedback path only.
         const Stereo y = hiCut.process(wet);
         s.feedback = s.infHold ? y : v.feedback * y * feedbackSign;
 
-        const double mon = v.sideChainMonitor;
-        const double wetScale = wetSign * mixGains.wet() * (1.0 - v.bypass);
-        const Stereo out =
-            ((wet * wetScale + mixGains.dry() * tap) * v.process + main * (1.0 - v.process)) * (1.0 - mon) +
-            mon * mixed;
+        const Stereo out = mixOutput(v, block, wet, tap, main, mixed, 1.0, 1.0);
         ch.write(i, out[0], out[1]);
     }
-    smoothers.store(v);
-    if (numSamples > 0) {
-        reductionMeter1 = stereo(1.0, 1.0); // engine A has no level stage of its own
-        reductionMeter2 = meter2;
-    }
-    finishBlock(s);
-}
-
-template <typename Sample>
-void QelVantorTavine_v2Effect::cleanEngineWide(Sample** inputs, Sample** outputs, int32_t numSamples)
-{
-    cleanEngineLoop(inputs, outputs, numSamples);
+    // Engine A has no level stage of its own: its first meter shows no reduction.
+    finishBlock(s, v, numSamples, stereo(1.0, 1.0), meter2);
 }
 
 template <typename Sample>
 void QelVantorTavine_v2Effect::processCleanEngine(Sample** inputs, Sample** outputs, int32_t numSamples)
 {
-    if (wideVectors)
-        cleanEngineWide(inputs, outputs, numSamples);
-    else
-        cleanEngineLoop(inputs, outputs, numSamples);
+    runInBestForm(
+        wideVectors, [&]() __attribute__((always_inline)) { cleanEngineLoop(inputs, outputs, numSamples); });
 }
 
 template void QelVantorTavine_v2Effect::processCleanEngine<float>(float**, float**, int32_t);

@@ -7,16 +7,15 @@ void ClockedDelayLine::setup(double sampleRate)
 {
     wrap = int32_t(sampleRate * kMaxDelayMs * 0.001);
     const int32_t newLength = wrap + 1;
-    if (newLength != length || left.size() != std::size_t(newLength)) {
-        length = newLength;
-        std::vector<double>(std::size_t(length), 0.0).swap(left);
-        std::vector<double>(std::size_t(length), 0.0).swap(right);
-        std::vector<uint8_t>((std::size_t(length) >> kChunkShift) + 1, 0).swap(stale);
+    if (newLength != lineLength || left.size() != std::size_t(newLength)) {
+        lineLength = newLength;
+        std::vector<double>(std::size_t(lineLength), 0.0).swap(left);
+        std::vector<double>(std::size_t(lineLength), 0.0).swap(right);
+        std::vector<uint8_t>((std::size_t(lineLength) >> kChunkShift) + 1, 0).swap(stale);
         staleChunks = 0;
     }
-    writeIndex = std::clamp(writeIndex, 0, length - 1);
-    readIndex = std::clamp(readIndex, 0, length - 1);
-    lastReadL = lastReadR = 0.0;
+    writeIndex = 0;
+    setDelay(delaySamples);
 }
 
 void ClockedDelayLine::clear()
@@ -24,7 +23,6 @@ void ClockedDelayLine::clear()
     std::fill(stale.begin(), stale.end(), uint8_t(1));
     staleChunks = int32_t(stale.size());
     sweepCursor = 0;
-    lastReadL = lastReadR = 0.0;
 }
 
 void ClockedDelayLine::zeroChunk(std::size_t chunk)
@@ -54,13 +52,14 @@ void ClockedDelayLine::sweep(int32_t chunks)
     }
 }
 
-void ClockedDelayLine::tickWhileStale(int32_t at, double newL, double newR, double fade, bool hold)
+dspmath::Stereo ClockedDelayLine::tickWhileStale(int32_t at, dspmath::Stereo input, double fade, bool hold)
 {
     const bool silent = stale[std::size_t(readAt) >> kChunkShift] != 0;
-    lastReadL = silent ? 0.0 : left[std::size_t(readAt)];
-    lastReadR = silent ? 0.0 : right[std::size_t(readAt)];
+    const dspmath::Stereo read =
+        silent ? dspmath::Stereo{} : dspmath::Stereo{left[std::size_t(readAt)], right[std::size_t(readAt)]};
     freshen(at);
-    store(at, newL, newR, fade, hold);
+    store(at, input, read, fade, hold);
+    return read;
 }
 
 void ClockedDelayLine::restartRead()
@@ -68,7 +67,7 @@ void ClockedDelayLine::restartRead()
     halfDelay = delaySamples - delaySamples / 2;
     readIndex = writeIndex - delaySamples;
     if (readIndex < 0)
-        readIndex += length;
+        readIndex += lineLength;
     directionCounter = 0;
     readBackward = true;
 }

@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "dsp/SignalMath.h"
 #include "parameters/ParameterCurves.h"
 
 enum DirectionMode : int32_t { kForward = 0, kBackward = 1, kReverse = 2, kBounce = 3 };
 
 // Positions that step up wrap modulo `wrap`; positions that step below 0 get `length` (wrap + 1)
-// added. Every position stays inside 0..length-1.
+// added. Every position stays inside 0..length-1: only the operations below move them.
 //
 // Zeroing 9.6 s at once (59 MB at 384 kHz) would overrun an audio block, so `clear` only marks the
 // memory stale, in chunks: a stale chunk reads as silence and is zeroed before its first write,
@@ -21,32 +22,38 @@ public:
     static constexpr double kMaxDelayMs = curves::kMaxDelayMs;
     static constexpr int32_t kChunkShift = 12; // 4096 positions a chunk: 64 KB for both sides
 
-    // Sizes both lines for 9.6 s at `sampleRate`. Allocates (zeroed) only when the length changes,
-    // so a reset at an unchanged rate is safe on the audio thread.
+    // Sizes both lines for 9.6 s at `sampleRate` and puts the write position at the start, the read
+    // position the delay behind it. Allocates (zeroed) only when the length changes, so a reset at
+    // an unchanged rate is safe on the audio thread.
     void setup(double sampleRate);
-    // Empties both lines (lazily, see above) and the last samples read. Bounded time: one byte per chunk.
+    // Empties both lines (lazily, see above). Bounded time: one byte per chunk.
     void clear();
     // Zeroes up to `chunks` stale chunks; call once per block.
     void sweep(int32_t chunks);
     bool hasStaleChunks() const { return staleChunks != 0; }
 
-    // A new delay in clock ticks: the read position goes that far behind the write position.
+    // A new delay in clock ticks, clamped to what the line holds: the read position goes that far
+    // behind the write position.
     void setDelay(int32_t samples);
     // A new direction restarts the read position at the current delay.
     void setDirection(int32_t mode);
 
-    // One clock tick: moves the positions, reads into lastReadL/R, then writes. Frozen (hold set),
-    // the line keeps what it holds; `fade` cross-fades between new input and recirculated content.
-    void tick(double newL, double newR, double fade, bool hold)
+    // Positions in each line: 9.6 s at the rate of `setup`, plus one.
+    int32_t length() const { return lineLength; }
+    // The delay in clock ticks in force.
+    int32_t delay() const { return delaySamples; }
+
+    // One clock tick: moves the positions, reads, writes `input`, and returns what it read. Frozen
+    // (hold set), the line keeps what it holds; `fade` cross-fades between new input and
+    // recirculated content.
+    dspmath::Stereo tick(dspmath::Stereo input, double fade, bool hold)
     {
         const int32_t at = step();
-        if (staleChunks != 0) {
-            tickWhileStale(at, newL, newR, fade, hold);
-            return;
-        }
-        lastReadL = left[std::size_t(readAt)];
-        lastReadR = right[std::size_t(readAt)];
-        store(at, newL, newR, fade, hold);
+        if (staleChunks != 0)
+            return tickWhileStale(at, input, fade, hold);
+        const dspmath::Stereo read{left[std::size_t(readAt)], right[std::size_t(readAt)]};
+        store(at, input, read, fade, hold);
+        return read;
     }
 
     // Bypassed: advance the write position and write silence.
@@ -59,42 +66,39 @@ public:
         right[std::size_t(writeIndex)] = 0.0;
     }
 
-    int32_t length = 0;
+private:
+    // Positions lie in 0..wrap, so one subtraction replaces the modulo (an integer division per tick).
+    int32_t up(int32_t i) const { return i + 1 >= wrap ? i + 1 - wrap : i + 1; }
+    int32_t down(int32_t i) const { return i - 1 < 0 ? i - 1 + lineLength : i - 1; }
+    void restartRead();
+    dspmath::Stereo tickWhileStale(int32_t at, dspmath::Stereo input, double fade, bool hold);
+    // Zeroes the chunk holding `position` if it is stale.
+    void freshen(int32_t position);
+    void zeroChunk(std::size_t chunk);
+
+    // Frozen, the written signal fades from the new input to what was read; otherwise from what was
+    // read to the new input.
+    void store(int32_t at, dspmath::Stereo input, dspmath::Stereo read, double fade, bool hold)
+    {
+        const dspmath::Stereo written = hold ? (1.0 - fade) * input + fade * read : (1.0 - fade) * read + fade * input;
+        left[std::size_t(at)] = written[0];
+        right[std::size_t(at)] = written[1];
+    }
+
+    // Moves the positions for one tick, sets readAt and returns the write position.
+    int32_t step();
+
+    int32_t lineLength = 0;
     int32_t wrap = 0;
     int32_t writeIndex = 0;
     int32_t readIndex = 0;
+    int32_t readAt = 0;
     int32_t delaySamples = 0;
     int32_t halfDelay = 0;
     int32_t directionCounter = 0;
     int32_t directionMode = kForward;
     bool readBackward = true;
-    double lastReadL = 0.0, lastReadR = 0.0;
     std::vector<double> left, right;
-
-private:
-    // Positions lie in 0..wrap, so one subtraction replaces the modulo (an integer division per tick).
-    int32_t up(int32_t i) const { return i + 1 >= wrap ? i + 1 - wrap : i + 1; }
-    int32_t down(int32_t i) const { return i - 1 < 0 ? i - 1 + length : i - 1; }
-    void restartRead();
-    void tickWhileStale(int32_t at, double newL, double newR, double fade, bool hold);
-    // Zeroes the chunk holding `position` if it is stale.
-    void freshen(int32_t position);
-    void zeroChunk(std::size_t chunk);
-
-    void store(int32_t at, double newL, double newR, double fade, bool hold)
-    {
-        if (hold) {
-            left[std::size_t(at)] = (1.0 - fade) * newL + fade * lastReadL;
-            right[std::size_t(at)] = (1.0 - fade) * newR + fade * lastReadR;
-        } else {
-            left[std::size_t(at)] = (1.0 - fade) * lastReadL + fade * newL;
-            right[std::size_t(at)] = (1.0 - fade) * lastReadR + fade * newR;
-        }
-    }
-
-    // Moves the positions for one tick, sets readAt and returns the write position.
-    int32_t step();
-    int32_t readAt = 0;
     std::vector<uint8_t> stale; // one flag a chunk
     int32_t staleChunks = 0;
     std::size_t sweepCursor = 0;

@@ -4,6 +4,7 @@
 
 #include "dsp/QelVantorTavine_v2Effect.h"
 #include "parameters/NoteTables.h"
+#include "parameters/OutputEncodings.h"
 #include "parameters/ParameterCurves.h"
 #include "parameters/ParameterId.h"
 
@@ -214,15 +215,14 @@ bool QelVantorTavine_v2Effect::getOutputParameter(int32_t id, double* value)
     bool written = true;
     switch (id) {
     case kHostSyncOut: *value = hostSynced ? 1.0 : 0.0; break;
-    case kTempoOut: *value = tempo / 10000.0; break;
-    case kSampleRateOut: *value = sampleRate / 1000000.0; break;
+    case kTempoOut: *value = outputs::encodeTempo(tempo); break;
+    case kSampleRateOut: *value = outputs::encodeSampleRate(sampleRate); break;
     case kLfoPhaseOut: *value = 0.5 + 0.5 * std::sin(lfo.shownPhaseRadians()); break;
     case kInputPeakOut:
         *value = loop.inputPeak * 0.5;
         loop.inputPeakRead = true;
         break;
-    // The delay in force over 3 x 9600 ms: X2 and the slowest Manual VCO can triple it.
-    case kDelayTimeOut: *value = delayMs * clock.factor() / 28800.0; break;
+    case kDelayTimeOut: *value = outputs::encodeDelayTime(delayMs, clock.factor()); break;
     case kDelayBlinkOut:
         *value = std::sqrt(loop.blinkPeak);
         loop.blinkPeak = 0.0;

@@ -51,12 +51,21 @@ QelVantorTavine_v2Effect::BlockSetup QelVantorTavine_v2Effect::prepareBlock(bool
 
     if (delayChanged)
         updateDelayLength();
+    block.shortDelay = delaySamplesExact < 3.0;
+    block.wetSign = delaySign * block.invX2;
     return block;
 }
 
-void QelVantorTavine_v2Effect::finishBlock(const LoopState& state)
+void QelVantorTavine_v2Effect::finishBlock(const LoopState& state, const SmoothedSet& values, int32_t numSamples,
+                                           dspmath::Stereo meter1, dspmath::Stereo meter2)
 {
     loop = state;
+    smoothers.store(values);
+    // An empty block leaves the level meters as they were.
+    if (numSamples > 0) {
+        reductionMeter1 = meter1;
+        reductionMeter2 = meter2;
+    }
     // The meter value moves by +-1e-6 every block, so the host sees it change.
     loop.inputPeak += peakDither;
     peakDither = -peakDither;

@@ -1,4 +1,5 @@
-// Steps that engine A and engine B share: the channel table, the block's constants, the beat grid.
+// Steps that engine A and engine B share: the channel table, the block's constants, the beat grid,
+// the clocked delay and the output mix.
 #pragma once
 
 #include <algorithm>
@@ -51,6 +52,8 @@ struct QelVantorTavine_v2Effect::BlockSetup {
     int64_t counter = 0;      // samples since the last delay-period boundary
     int64_t periodLength = 0;
     int64_t blinkLength = 0;
+    bool shortDelay = false; // below 3 samples the delay is bypassed
+    double wetSign = 1.0;    // the delay's sign and Delay X2's scale of the wet signal
 };
 
 namespace engine {
@@ -105,3 +108,33 @@ inline Stereo finiteOrZero(Stereo x)
 }
 
 } // namespace engine
+
+// One sample through the clock and the delay memory: the delayed signal at this sample's moment.
+// Each clock tick also moves the Inf Repeat cross-fade on. A delay below 3 samples is bypassed (the
+// wet signal is the undelayed input) unless Inf Repeat holds.
+__attribute__((always_inline)) inline dspmath::Stereo
+QelVantorTavine_v2Effect::clockedDelay(LoopState& s, const BlockSetup& block, double clockFactor, dspmath::Stereo input)
+{
+    clock.process(clockFactor, input, [&](dspmath::Stereo written) {
+        const dspmath::Stereo read = delayLine.tick(written, s.infFade, s.infHold);
+        s.infFade = std::min(1.0, s.infFade * fadeRise50);
+        return engine::finiteOrZero(read);
+    });
+    return block.shortDelay && !s.infHold ? input : engine::finiteOrZero(clock.read());
+}
+
+// The output: the wet signal at the mix's wet gain (muted by Bypass) beside the dry tap, cross-faded
+// with the raw input by Process, then blended with the side-chain mix by S.C.Monitor. Engine B's
+// level stages boost the raw input and trim the sum; engine A passes 1 for both (a product with 1
+// is exact, so its output is what it would be without them).
+__attribute__((always_inline)) inline dspmath::Stereo
+QelVantorTavine_v2Effect::mixOutput(const SmoothedSet& v, const BlockSetup& block, dspmath::Stereo wet,
+                                    dspmath::Stereo tap, dspmath::Stereo main, dspmath::Stereo mixed, double boost,
+                                    double trim) const
+{
+    const double mon = v.sideChainMonitor;
+    const double wetScale = block.wetSign * mixGains.wet() * (1.0 - v.bypass);
+    return ((wet * wetScale + mixGains.dry() * tap) * v.process + main * boost * (1.0 - v.process)) * trim *
+               (1.0 - mon) +
+           mon * mixed;
+}

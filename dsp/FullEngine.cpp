@@ -45,9 +45,7 @@ __attribute__((always_inline)) inline void QelVantorTavine_v2Effect::fullEngineL
     else
         hiCut.setCorner(dspmath::kTwoPi * kFixedHiCutHz, sampleRate);
     const bool full = block.mode == 3;
-    const bool shortDelay = delaySamplesExact < 3.0;
     const double sineWeight = lfo.envelopeWeight();
-    const double wetSign = delaySign * block.invX2;
 
     // Hot state in locals; written back after the loop.
     LoopState s = loop;
@@ -98,13 +96,7 @@ __attribute__((always_inline)) inline void QelVantorTavine_v2Effect::fullEngineL
             d = dac.processDac(adc.processAdc(d));
             drifted = drift.process();
         }
-        clock.process((lfoMod + envMod) * v.depth + vcoBase + drifted, d, [&](Stereo written) {
-            delayLine.tick(written[0], written[1], s.infFade, s.infHold);
-            s.infFade = std::min(1.0, s.infFade * fadeRise50);
-            return stereo(dspmath::finiteOrZero(delayLine.lastReadL), dspmath::finiteOrZero(delayLine.lastReadR));
-        });
-        // A delay below 3 samples is bypassed: the wet signal is the undelayed input.
-        const Stereo wet = shortDelay && !s.infHold ? d : engine::finiteOrZero(clock.read());
+        const Stereo wet = clockedDelay(s, block, (lfoMod + envMod) * v.depth + vcoBase + drifted, d);
 
         // Feedback: 85 % through the hi-cut, 15 % straight; Delay X2 halves its gain here.
         const Stereo y = hiCut.process(wet);
@@ -112,36 +104,18 @@ __attribute__((always_inline)) inline void QelVantorTavine_v2Effect::fullEngineL
         s.feedback = s.infHold ? f : v.feedback * f * feedbackSign * block.invX2;
 
         const Stereo o = dcBlockerOut.process(outputFilter.process(wet));
-        const double mon = v.sideChainMonitor;
-        const double wetScale = wetSign * mixGains.wet() * (1.0 - v.bypass);
-        const double dryMix = 1.0 - v.process;
-        const Stereo out = ((o * wetScale + mixGains.dry() * tap) * v.process + main * kInputBoost * dryMix) *
-                               kOutputTrim * (1.0 - mon) +
-                           mon * mixed;
+        const Stereo out = mixOutput(v, block, o, tap, main, mixed, kInputBoost, kOutputTrim);
         ch.write(i, out[0], out[1]);
         limiterStage.finishLimiter();
     }
-    smoothers.store(v);
-    if (numSamples > 0) {
-        reductionMeter1 = limiterStage.meter();
-        reductionMeter2 = bandLimiterStage.meter();
-    }
-    finishBlock(s);
-}
-
-template <typename Sample>
-void QelVantorTavine_v2Effect::fullEngineWide(Sample** inputs, Sample** outputs, int32_t numSamples)
-{
-    fullEngineLoop(inputs, outputs, numSamples);
+    finishBlock(s, v, numSamples, limiterStage.meter(), bandLimiterStage.meter());
 }
 
 template <typename Sample>
 void QelVantorTavine_v2Effect::processFullEngine(Sample** inputs, Sample** outputs, int32_t numSamples)
 {
-    if (wideVectors)
-        fullEngineWide(inputs, outputs, numSamples);
-    else
-        fullEngineLoop(inputs, outputs, numSamples);
+    runInBestForm(
+        wideVectors, [&]() __attribute__((always_inline)) { fullEngineLoop(inputs, outputs, numSamples); });
 }
 
 template void QelVantorTavine_v2Effect::processFullEngine<float>(float**, float**, int32_t);

@@ -58,8 +58,6 @@ void QelVantorTavine_v2Effect::reset()
     peakDither = 1e-6;
     beatPosition = 0.0;
     lfo.forgetHostPosition();
-    delayLine.readBackward = true;
-    delayLine.directionCounter = 0;
     loop.envelopeA = 0.0;
     sampleRateInt = int32_t(sampleRate);
     targets.process = processOn ? 1.0 : 0.0;
@@ -72,8 +70,7 @@ void QelVantorTavine_v2Effect::reset()
     setUpBlocks();
     drift.setup(sampleRate);
 
-    delayLine.setup(sampleRate);
-    delayLine.writeIndex = 0;
+    delayLine.setup(sampleRate); // the write position back at the start
 
     updateDelayLength();
     updateRateCoefficients();
@@ -120,12 +117,11 @@ void QelVantorTavine_v2Effect::clearDelayLine()
 
 void QelVantorTavine_v2Effect::updateNoteDelay()
 {
-    // 240000 / tempo milliseconds is a whole note.
-    noteDelayValue = std::min(1.0, 240000.0 * delayFracNum / (delayFracDen * tempo) / curves::kMaxDelayMs);
+    noteDelayValue = std::min(1.0, curves::delayTimeValue(curves::noteMs(delayFracNum, delayFracDen, tempo)));
     if (infRepeatOn)
         return;
     if (clockMode) {
-        delayMs = curves::kMaxDelayMs * noteDelayValue;
+        delayMs = curves::delayTimeMs(noteDelayValue);
         delayChanged = true;
     } else {
         delayMs = curves::delayTimeMs(delayTimeValue);

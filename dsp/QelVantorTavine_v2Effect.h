@@ -57,8 +57,8 @@ public:
     double currentTempo() const { return tempo; }
     double currentDelayMs() const { return delayMs; }
     double currentClockFactor() const { return clock.factor(); }
-    int32_t delayLineLength() const { return delayLine.length; }
-    int32_t currentDelaySamples() const { return delayLine.delaySamples; }
+    int32_t delayLineLength() const { return delayLine.length(); }
+    int32_t currentDelaySamples() const { return delayLine.delay(); }
     // The engines' AVX2 form runs where the processor has it (see WideVectors.h); tests turn it off
     // to run the baseline form on any machine. Both give identical results.
     void useWideVectors(bool on) { wideVectors = on && processorHasWideVectors(); }
@@ -77,18 +77,22 @@ private:
     template <typename Sample> void processBlock(Sample** inputs, Sample** outputs, int32_t numSamples);
     template <typename Sample> void processCleanEngine(Sample** inputs, Sample** outputs, int32_t numSamples);
     template <typename Sample> void processFullEngine(Sample** inputs, Sample** outputs, int32_t numSamples);
-    // The sample loops, compiled into both forms of each engine.
+    // The sample loops, compiled into both forms of each engine (see runInBestForm).
     template <typename Sample> inline void cleanEngineLoop(Sample** inputs, Sample** outputs, int32_t numSamples);
     template <typename Sample> inline void fullEngineLoop(Sample** inputs, Sample** outputs, int32_t numSamples);
-    template <typename Sample>
-    VT_WIDE_VECTORS void cleanEngineWide(Sample** inputs, Sample** outputs, int32_t numSamples);
-    template <typename Sample>
-    VT_WIDE_VECTORS void fullEngineWide(Sample** inputs, Sample** outputs, int32_t numSamples);
+    // The steps of the sample loops that both engines share (EngineSteps.h).
+    inline dspmath::Stereo clockedDelay(LoopState& s, const BlockSetup& block, double clockFactor,
+                                        dspmath::Stereo input);
+    inline dspmath::Stereo mixOutput(const SmoothedSet& v, const BlockSetup& block, dspmath::Stereo wet,
+                                     dspmath::Stereo tap, dspmath::Stereo main, dspmath::Stereo mixed, double boost,
+                                     double trim) const;
     template <typename Sample> void processBypassed(Sample** inputs, Sample** outputs, int32_t numSamples);
 
-    // Block start and end both engines share (EngineBlock.cpp).
+    // Block start and end both engines share (EngineBlock.cpp). The end takes the loop's hot state
+    // and smoothed values back, and the gains in force of the engine's two level stages.
     BlockSetup prepareBlock(bool sideChainPresentNow, int32_t numSamples);
-    void finishBlock(const LoopState& state);
+    void finishBlock(const LoopState& state, const SmoothedSet& values, int32_t numSamples, dspmath::Stereo meter1,
+                     dspmath::Stereo meter2);
 
     void updateNoteDelay();
     void updateDelayLength();
@@ -120,7 +124,7 @@ private:
     double referenceLevelValue = 0.5, globalReferenceLevelValue = 0.5;
     double inputValue = 0.5, outputValue = 0.5, mixValue = 0.5, bypassValue = 0.0;
     double globalInputValue = 0.5, globalOutputValue = 0.5, globalMixValue = 0.5, globalBypassValue = 0.0;
-    double delayTimeValue = 250.0 / curves::kMaxDelayMs;
+    double delayTimeValue = curves::delayTimeValue(250.0);
     double manualVcoValue = 0.5;
     double lfoRateValue = 0.5;
 

@@ -19,3 +19,19 @@ inline bool processorHasWideVectors()
     return false;
 }
 #endif
+
+// Runs `loop` in the AVX2 form where `wide` is set (see processorHasWideVectors), else in the
+// baseline form. `loop` must be always_inline down to its sample loop, so that each form holds a
+// whole copy of the loop compiled for its own instruction set.
+template <typename Loop> VT_WIDE_VECTORS void runWideForm(const Loop& loop)
+{
+    loop();
+}
+
+template <typename Loop> inline void runInBestForm(bool wide, const Loop& loop)
+{
+    if (wide)
+        runWideForm(loop);
+    else
+        loop();
+}

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "parameters/ParameterCurves.h"
+
 QelReadoutDigits delayDigitsForNumber(double number)
 {
     QelReadoutDigits d{kBlankDigit, kBlankDigit, kBlankDigit, kBlankDigit, 0};
@@ -35,7 +37,7 @@ QelReadoutDigits delayDigitsForNote(int32_t numerator, int32_t denominator)
 
 double delayMsFromKnobs(double x2Factor, double delayValue, double vcoFactor)
 {
-    const double ms = x2Factor * delayValue * vcoFactor * 9600.0;
+    const double ms = curves::clockedDelayMs(x2Factor, delayValue, vcoFactor);
     return std::isfinite(ms) ? std::floor(ms + 0.5) : 0.0;
 }
 
@@ -44,5 +46,5 @@ double noteLengthMs(int32_t numerator, int32_t denominator, double tempo)
     const double divisor = denominator * tempo;
     if (!(divisor > 0.0))
         return 0.0;
-    return std::trunc(240000.0 * numerator / divisor);
+    return std::trunc(curves::noteMs(numerator, denominator, tempo));
 }

@@ -31,6 +31,3 @@ double delayMsFromKnobs(double x2Factor, double delayValue, double vcoFactor);
 // Length in ms of the note n / d (of a whole note) at tempo BPM, truncated to an integer; 0 when it has no
 // sensible value (zero denominator or tempo).
 double noteLengthMs(int32_t numerator, int32_t denominator, double tempo);
-
-// The longest delay the unit holds; a longer note blinks on the read-out.
-inline constexpr double kMaxDelayMs = 9600.0;

@@ -18,6 +18,7 @@
 #include "gui/controls/QelWebLink.h"
 #include "gui/engine/QelEngineTextEdit.h"
 #include "gui/engine/QelMasterGraphicalEngine.h"
+#include "parameters/ParameterCurves.h"
 #include "parameters/ParameterId.h"
 
 namespace {
@@ -122,7 +123,8 @@ void onDelayNudge(QelVantorTavine_v2Editorr& e, int32_t tag, double value)
         return;
     // A press reports 1.0 (1 ms); the held button's fast repeat reports 0.7 (25 ms).
     const double stepMs = value <= 0.75 ? 25.0 : 1.0;
-    const double step = stepMs / (e.x2Factor * 9600.0);
+    // The step leaves the VCO factor out: it moves the read-out by exactly 1 or 25 ms at a VCO factor of 1.
+    const double step = stepMs / curves::clockedDelayRangeMs(e.x2Factor, 1.0);
     double next = e.delayValue + (tag == kTagDelayDown ? -step : step);
     next = qelLimitUnit(next);
     send(e, kDelayTime, next);
@@ -168,7 +170,7 @@ void onTempoKnob(QelVantorTavine_v2Editorr& e, double value)
         send(e, kManualTempo, value);
     if (e.tempoKnob != nullptr)
         e.tempoKnob->setValue(value);
-    e.manualTempo = 580.0 * value + 20.0;
+    e.manualTempo = curves::manualTempoBpm(value);
 }
 
 // A choice in a note menu: the row named by the chosen title, then the menu goes away. A title that names

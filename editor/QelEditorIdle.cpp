@@ -13,6 +13,7 @@
 #include "gui/engine/QelEngineOptionMenu.h"
 #include "gui/engine/QelMasterGraphicalEngine.h"
 #include "gui/resources/GuiStatics.h"
+#include "parameters/ParameterCurves.h"
 #include "parameters/ParameterId.h"
 
 namespace {
@@ -91,7 +92,7 @@ void followHostTempo(QelVantorTavine_v2Editorr& e, uint32_t now)
         if (!e.hostTempoShown)
             e.tempoSourceLabel->setBitmap(gBitmap142.getBitmap());
         e.hostTempoShown = true;
-        e.parameterChanged(kManualTempo, (e.displayedTempo - 20.0) / 580.0);
+        e.parameterChanged(kManualTempo, curves::manualTempoValue(e.displayedTempo));
     } else {
         if (e.hostTempoShown)
             e.tempoSourceLabel->setBitmap(gBitmap143.getBitmap());
@@ -126,7 +127,7 @@ void showNoteReadout(QelVantorTavine_v2Editorr& e, uint32_t now)
     }
     showDigits(e, delayDigitsForNote(n, d));
     // A note longer than the unit can hold blinks.
-    if (noteLengthMs(n, d, e.displayedTempo) > kMaxDelayMs) {
+    if (noteLengthMs(n, d, e.displayedTempo) > curves::kMaxDelayMs) {
         if (now - e.blinkTick >= kBlinkPhaseMs) {
             e.blinkTick = now;
             e.blinkOn = !e.blinkOn;

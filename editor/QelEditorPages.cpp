@@ -4,6 +4,7 @@
 #include "editor/EditorColors.h"
 #include "editor/EditorControlMaker.h"
 #include "editor/EditorLayout.h"
+#include "gui/controls/QelConfigMenu2waySwitch.h"
 #include "gui/controls/QelEditBoxAnimKnobWithStateBacklight.h"
 #include "gui/controls/QelHorizontalSwitch.h"
 #include "gui/controls/QelHorizontalSwitch_ReturnToFirstPosition.h"
@@ -19,7 +20,6 @@
 #include "gui/engine/QelEngineView.h"
 #include "gui/engine/QelMasterGraphicalEngine.h"
 #include "gui/engine/QelViewContainer.h"
-#include "presetbar/QelConfigMenu2waySwitch.h"
 
 #include <string>
 

@@ -20,14 +20,15 @@
 #include "gui/engine/QelMasterGraphicalEngine.h"
 #include "gui/engine/QelViewContainer.h"
 #include "gui/resources/GuiStatics.h"
+#include "parameters/ParameterCurves.h"
 #include "parameters/ParameterTable.h"
 
 using C = EditorControl;
 
 namespace {
 
-// The delay knobs: 2000 pixels of drag for the whole 9600 ms, forty times finer with Shift; one wheel
-// notch is a thousandth of the range, a fifth of that with Shift.
+// The delay knobs: 2000 pixels of drag for the whole delay range (curves::kMaxDelayMs), forty times finer with
+// Shift; one wheel notch is a thousandth of the range, a fifth of that with Shift.
 void setDelayKnobFeel(QelInvisibleKnob* knob)
 {
     knob->setDefaultValue(getParameterDefault(15));
@@ -163,9 +164,9 @@ void QelVantorTavine_v2Editorr::buildReadout(EditorControlMaker& make)
         }
         delayNoteReadoutMenu = make.noteMenu(C::DelayNoteReadoutMenu, readout);
         if ((tempoKnob = make.invisibleKnob(C::TempoKnob, readout)) != nullptr) {
-            // 120 BPM under Manual Tempo's 580 v + 20; the wheel moves 2 % a notch (0.07 % with Shift) and
-            // keeps turning while the control key holds the tempo on the read-out.
-            tempoKnob->setDefaultValue(100.0 / 580.0);
+            // 120 BPM; the wheel moves 2 % a notch (0.07 % with Shift) and keeps turning while the control key
+            // holds the tempo on the read-out.
+            tempoKnob->setDefaultValue(curves::manualTempoValue(120.0));
             tempoKnob->wheelStep = 0.02;
             tempoKnob->fineWheelFactor = 0.035;
             tempoKnob->backlightEnabled = false;

@@ -1,13 +1,12 @@
 // Parameter display: how each reported parameter or pseudo-id changes the product editor's controls and state.
 #include "editor/QelVantorTavine_v2Editorr.h"
 
-#include <cmath>
-
 #include "editor/DelayReadout.h"
 #include "editor/EditorTag.h"
 #include "editor/EditorViewOps.h"
 #include "editor/HeadroomBallistics.h"
 #include "editor/StateRounding.h"
+#include "gui/controls/QelConfigMenu2waySwitch.h"
 #include "gui/controls/QelEncoder.h"
 #include "gui/controls/QelHorizontalSwitch.h"
 #include "gui/controls/QelHorizontalSwitch_ReturnToFirstPosition.h"
@@ -21,9 +20,10 @@
 #include "gui/controls/QelTextEdit.h"
 #include "gui/engine/QelMasterGraphicalEngine.h"
 #include "gui/resources/GuiStatics.h"
+#include "parameters/OutputEncodings.h"
+#include "parameters/ParameterCurves.h"
 #include "parameters/ParameterId.h"
 #include "parameters/ParameterTable.h"
-#include "presetbar/QelConfigMenu2waySwitch.h"
 
 namespace {
 
@@ -224,7 +224,7 @@ void QelVantorTavine_v2Editorr::parameterChanged(int32_t id, double v)
         break;
     case kLfoSync: showLfoSync(*this, v); break;
     case kManualTempo:
-        manualTempo = 580.0 * v + 20.0;
+        manualTempo = curves::manualTempoBpm(v);
         if (tempoKnob != nullptr)
             tempoKnob->setValue(v);
         break;
@@ -246,13 +246,13 @@ void QelVantorTavine_v2Editorr::parameterChanged(int32_t id, double v)
         break;
     case kDefaultExtensionsPanel: setControlValue(defaultExtensionsSwitch, roundedState(v)); break;
     case kHostSyncOut: hostSync = roundedState(v) != 0; break;
-    case kTempoOut: displayedTempo = 10000.0 * v; break;
+    case kTempoOut: displayedTempo = outputs::decodeTempo(v); break;
     case kLfoPhaseOut:
         setControlValue(lfoRateLed, v);
         setControlValue(lfoNoteLed, v);
         break;
     case kInputPeakOut: showHeadroom(*this, v); break;
-    case kDelayTimeOut: reportedDelayMs = std::floor(28800.0 * v + 0.5); break;
+    case kDelayTimeOut: reportedDelayMs = outputs::decodeDelayTime(v); break;
     case kDelayBlinkOut: setControlValue(delayBlinkLed, v); break;
     case kInfRepeatOut: infRepeatLamp = 2.0 * v; break;
     case kGainReduction1Out: setControlValue(gainReductionLed1, v); break;
@@ -295,7 +295,7 @@ void QelVantorTavine_v2Editorr::resetMeters()
 {
     meterResetTick = now();
     if (tempoKnob != nullptr)
-        displayedTempo = manualTempo < 20.0 ? 20.0 : (manualTempo > 600.0 ? 600.0 : manualTempo);
+        displayedTempo = curves::clampTempo(manualTempo);
     reportedDelayMs = delayMsFromKnobs(x2Factor, delayValue, vcoFactor);
     setControlValue(headroomMeter, 0.0);
     setControlValue(delayBlinkLed, 0.0);

@@ -166,7 +166,7 @@ public:
     int32_t pageState;         // kPageMain (107) or kPageAbout (108)
     double displayedTempo;     // BPM shown on the read-out
     double vcoFactor;          // Manual VCO value + 0.5
-    double manualTempo;        // BPM, 580 v + 20
+    double manualTempo;        // BPM, curves::manualTempoBpm of Manual Tempo
     double delayValue;         // normalised Delay Time
     double delayNoteValue;     // normalised Delay Note
     double lfoNoteValue;       // normalised LFO Note

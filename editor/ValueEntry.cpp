@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "parameters/ParameterCurves.h"
 #include "parameters/ParameterId.h"
 
 namespace {
@@ -190,7 +191,7 @@ bool convertEnteredNumber(int32_t tag, double x, double x2Factor, double vcoFact
     case kHiCutCutoff:
         if (!inRange(x, 2000.0, 18000.0))
             return false;
-        v = std::log(x / 2000.0) / std::log(9.0);
+        v = curves::hiCutCutoffValue(x);
         break;
     case kManualVco:
         if (!inRange(x, 0.5, 1.5))
@@ -206,7 +207,7 @@ bool convertEnteredNumber(int32_t tag, double x, double x2Factor, double vcoFact
         // Only the rates the parameter can hold (0.1 to 10 Hz); anything else would leave 0..1.
         if (!inRange(x, 0.1, 10.0))
             return false;
-        v = std::log10(10.0 * x) / std::log10(100.0);
+        v = curves::lfoRateValue(x);
         break;
     case kLfoOffset:
         if (!inRange(x, -180.0, 180.0))
@@ -217,17 +218,17 @@ bool convertEnteredNumber(int32_t tag, double x, double x2Factor, double vcoFact
         // Delay in ms: the X2 and VCO factors stretch the shown range; a factor not yet known counts as 1.
         const double x2 = x2Factor > 0.0 ? x2Factor : 1.0;
         const double vco = vcoFactor > 0.0 ? vcoFactor : 1.0;
-        if (!inRange(x, 0.0, x2 * 9600.0 * vco))
+        if (!inRange(x, 0.0, curves::clockedDelayRangeMs(x2, vco)))
             return false;
         id = kDelayTime;
-        v = x / (vco * x2) / 9600.0;
+        v = curves::clockedDelayValue(x, x2, vco);
         break;
     }
     case kTempoTextEditTag:
-        if (!inRange(x, 20.0, 600.0))
+        if (!inRange(x, curves::kMinTempoBpm, curves::kMaxTempoBpm))
             return false;
         id = kManualTempo;
-        v = (x - 20.0) / 580.0;
+        v = curves::manualTempoValue(x);
         break;
     default: return false;
     }

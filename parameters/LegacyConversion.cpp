@@ -10,7 +10,7 @@
 namespace {
 
 // The predecessor's delay range was 3200 ms, ours is 9600 ms.
-constexpr double kLegacyDelayScale = 3200.0 / curves::kMaxDelayMs;
+constexpr double kLegacyDelayScale = curves::delayTimeValue(3200.0);
 
 // Slot -> id, in slot order.
 constexpr int32_t kSlotIds[] = {

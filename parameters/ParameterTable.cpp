@@ -35,7 +35,7 @@ constexpr ParameterInfo kNamedRows[] = {
     {"Glbl Output", "GOutput", 0, 0.5, kGlobalOnly, K::kGain},
     {"Glbl Mix", "GMix", 0, 0.5, kGlobalOnly, K::kTenths},
     {"Glbl Bypass", "GBypass", 1, 0.0, kGlobalOnly, K::kOnOff},
-    {"Delay Time", "DlyTime", 0, 250.0 / curves::kMaxDelayMs, kInPreset, K::kDelayTimeMs},
+    {"Delay Time", "DlyTime", 0, curves::delayTimeValue(250.0), kInPreset, K::kDelayTimeMs},
     {"Dly-Clk Mode", "Dly-Clk", 1, 0.0, kInPreset, K::kClockMode},
     {"Delay Note", "DlyNote", 0, 22.0 / 59.0, kInPreset, K::kDelayNote},
     {"Delay X2", "DlyX2", 1, 0.0, kInPreset, K::kOnOff},

@@ -189,6 +189,11 @@ uint32 PLUGIN_API QelVST3EffectWrapper::getTailSamples()
 
 tresult PLUGIN_API QelVST3EffectWrapper::setupProcessing(ProcessSetup& setup)
 {
+    // A rate or block size no host can mean is refused outright, the set-up in force kept: accepting it
+    // and clamping would tell the host that a set-up it cannot have worked. Every other rate is clamped
+    // to the effect's range when it is activated.
+    if (!(std::isfinite(setup.sampleRate) && setup.sampleRate >= 1.0) || setup.maxSamplesPerBlock < 1)
+        return kInvalidArgument;
     timeInfo->setProcessContext(nullptr);
     effect->reset();
     clearTables();

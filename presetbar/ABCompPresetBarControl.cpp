@@ -1,9 +1,9 @@
 // A/B switch of the preset strip.
 #include "presetbar/ABCompPresetBarControl.h"
 
+#include "gui/controls/PresetBarColors.h"
 #include "gui/engine/QelDrawContext.h"
 #include "gui/resources/GuiStatics.h"
-#include "presetbar/PresetBarColors.h"
 
 #include <cmath>
 

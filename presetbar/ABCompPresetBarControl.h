@@ -1,7 +1,7 @@
 // A/B switch of the preset strip: "A/B" with the active setup's letter lit (value 0.0 A, 1.0 B).
 #pragma once
 
-#include "presetbar/PresetBarBasicControl.h"
+#include "gui/controls/PresetBarBasicControl.h"
 
 class ABCompPresetBarControl : public PresetBarBasicControl {
 public:

@@ -1,11 +1,11 @@
 // A/B copy of the preset strip.
 #include "presetbar/ABCopyPresetBarControl.h"
 
+#include "gui/controls/PresetBarColors.h"
+#include "gui/controls/PresetBarDrawing.h"
 #include "gui/engine/QelDrawContext.h"
 #include "gui/resources/GuiStatics.h"
 #include "presetbar/ABCompPresetBarControl.h"
-#include "presetbar/PresetBarColors.h"
-#include "presetbar/PresetBarDrawing.h"
 
 using namespace presetbar_colors;
 

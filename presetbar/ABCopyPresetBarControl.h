@@ -1,7 +1,7 @@
 // A/B copy of the preset strip: an arrow from the source setup's letter to the target's.
 #pragma once
 
-#include "presetbar/PresetBarBasicControl.h"
+#include "gui/controls/PresetBarBasicControl.h"
 
 class ABCopyPresetBarControl : public PresetBarBasicControl {
 public:

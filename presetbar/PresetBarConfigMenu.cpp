@@ -1,13 +1,13 @@
 // The configuration menu: its controls, the page switch, hints and the user manual.
 #include "presetbar/PresetBarConfigMenu.h"
 
+#include "gui/controls/QelConfigMenu2waySwitch.h"
 #include "gui/engine/QelMasterGraphicalEngine.h"
 #include "gui/engine/QelViewContainer.h"
 #include "parameters/ParameterId.h"
 #include "platform/os/DesktopOpener.h"
 #include "platform/os/UserMessage.h"
 #include "presetbar/PresetBarTags.h"
-#include "presetbar/QelConfigMenu2waySwitch.h"
 #include "presetbar/QelConfigMenuGroupSwitch.h"
 #include "presetbar/QelConfigMenuKickButton.h"
 #include "presetbar/QelPresetBarEditor.h"

@@ -1,8 +1,8 @@
 // The strip's configuration button.
 #include "presetbar/PresetBarConfigMenuButton.h"
 
+#include "gui/controls/PresetBarColors.h"
 #include "gui/engine/QelDrawContext.h"
-#include "presetbar/PresetBarColors.h"
 
 #include <cmath>
 #include <initializer_list>

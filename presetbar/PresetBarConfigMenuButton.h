@@ -1,7 +1,7 @@
 // The strip's configuration button: three horizontal lines, lit while the menu is open (value 1.0).
 #pragma once
 
-#include "presetbar/PresetBarBasicControl.h"
+#include "gui/controls/PresetBarBasicControl.h"
 
 class PresetBarConfigMenuButton : public PresetBarBasicControl {
 public:

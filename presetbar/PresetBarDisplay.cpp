@@ -1,6 +1,8 @@
 // The preset strip's pop-ups and display: browser and configuration menu, name, setups, zoom labels, echoes.
 #include "presetbar/QelPresetBarEditor.h"
 
+#include "gui/controls/PresetBarDrawing.h"
+#include "gui/controls/QelConfigMenu2waySwitch.h"
 #include "gui/engine/QelMasterGraphicalEngine.h"
 #include "gui/engine/QelViewContainer.h"
 #include "parameters/ParameterId.h"
@@ -8,11 +10,9 @@
 #include "presetbar/ABCopyPresetBarControl.h"
 #include "presetbar/PresetBarConfigMenu.h"
 #include "presetbar/PresetBarConfigMenuButton.h"
-#include "presetbar/PresetBarDrawing.h"
 #include "presetbar/PresetBarNameControl.h"
 #include "presetbar/PresetBarPresetMenu.h"
 #include "presetbar/PresetBarScaleCornerControl.h"
-#include "presetbar/QelConfigMenu2waySwitch.h"
 #include "presets/GlobalSettings.h"
 #include "presets/QelPresetManager.h"
 

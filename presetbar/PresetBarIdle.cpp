@@ -1,12 +1,12 @@
 // The preset strip's idle tick: click flashes, the browser's redraws and the zoom corner's drag.
 #include "presetbar/QelPresetBarEditor.h"
 
+#include "gui/controls/PresetBarDrawing.h"
 #include "gui/engine/QelMasterGraphicalEngine.h"
 #include "gui/engine/QelViewContainer.h"
 #include "presetbar/ABCompPresetBarControl.h"
 #include "presetbar/ABCopyPresetBarControl.h"
 #include "presetbar/PresetBarConfigMenuButton.h"
-#include "presetbar/PresetBarDrawing.h"
 #include "presetbar/PresetBarNameControl.h"
 #include "presetbar/PresetBarPresetMenu.h"
 #include "presetbar/PresetBarScaleCornerControl.h"

@@ -1,9 +1,9 @@
 // Text buttons of the preset strip.
 #include "presetbar/PresetBarLabelButton.h"
 
+#include "gui/controls/PresetBarColors.h"
+#include "gui/controls/PresetBarDrawing.h"
 #include "gui/engine/QelDrawContext.h"
-#include "presetbar/PresetBarColors.h"
-#include "presetbar/PresetBarDrawing.h"
 
 using namespace presetbar_colors;
 

@@ -1,7 +1,7 @@
 // Text buttons of the preset strip ("Save", "Copy", "Paste") and the middle class of the zoom button.
 #pragma once
 
-#include "presetbar/PresetBarBasicControl.h"
+#include "gui/controls/PresetBarBasicControl.h"
 
 class QelFont;
 

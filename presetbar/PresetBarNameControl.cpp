@@ -1,10 +1,10 @@
 // The preset name field of the strip.
 #include "presetbar/PresetBarNameControl.h"
 
+#include "gui/controls/PresetBarColors.h"
+#include "gui/controls/PresetBarDrawing.h"
 #include "gui/engine/QelDrawContext.h"
 #include "gui/resources/GuiStatics.h"
-#include "presetbar/PresetBarColors.h"
-#include "presetbar/PresetBarDrawing.h"
 
 using namespace presetbar_colors;
 

@@ -1,7 +1,7 @@
 // The preset name field of the strip: the (shortened) name, a modified colour and the browser arrow.
 #pragma once
 
-#include "presetbar/PresetBarBasicControl.h"
+#include "gui/controls/PresetBarBasicControl.h"
 
 class PresetBarNameControl : public PresetBarBasicControl {
 public:

@@ -1,9 +1,9 @@
 // Previous / next arrows of the preset strip.
 #include "presetbar/PresetBarNudgeControl.h"
 
+#include "gui/controls/PresetBarColors.h"
+#include "gui/controls/PresetBarDrawing.h"
 #include "gui/engine/QelDrawContext.h"
-#include "presetbar/PresetBarColors.h"
-#include "presetbar/PresetBarDrawing.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // Previous / next arrows of the preset strip: the left half reports 0.0, the right half 1.0.
 #pragma once
 
-#include "presetbar/PresetBarBasicControl.h"
+#include "gui/controls/PresetBarBasicControl.h"
 
 class PresetBarNudgeControl : public PresetBarBasicControl {
 public:

@@ -1,9 +1,9 @@
 // The strip's zoom button.
 #include "presetbar/PresetBarScaleMenuButton.h"
 
+#include "gui/controls/PresetBarColors.h"
 #include "gui/engine/QelDrawContext.h"
 #include "gui/resources/GuiStatics.h"
-#include "presetbar/PresetBarColors.h"
 #include "presetbar/PresetBarScaleOptionMenuHandler.h"
 #include "presetbar/PresetBarTags.h"
 #include "presets/GlobalSettings.h"

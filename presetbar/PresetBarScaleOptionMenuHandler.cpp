@@ -1,9 +1,9 @@
 // The zoom button's pop-up menu and what its choices do.
 #include "presetbar/PresetBarScaleOptionMenuHandler.h"
 
+#include "gui/controls/PresetBarDrawing.h"
 #include "gui/engine/QelDrawContext.h"
 #include "gui/engine/QelViewContainer.h"
-#include "presetbar/PresetBarDrawing.h"
 #include "presetbar/PresetBarScaleMenuButton.h"
 #include "presets/GlobalSettings.h"
 

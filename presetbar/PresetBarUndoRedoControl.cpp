@@ -1,9 +1,9 @@
 // Undo / redo arrows of the preset strip: a circle of radius 6 with a gap and an arrow head at the gap.
 #include "presetbar/PresetBarUndoRedoControl.h"
 
+#include "gui/controls/PresetBarColors.h"
+#include "gui/controls/PresetBarDrawing.h"
 #include "gui/engine/QelDrawContext.h"
-#include "presetbar/PresetBarColors.h"
-#include "presetbar/PresetBarDrawing.h"
 
 #include <algorithm>
 #include <cmath>

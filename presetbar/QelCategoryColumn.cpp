@@ -1,7 +1,7 @@
 // The browser's folder column.
 #include "presetbar/QelCategoryColumn.h"
 
-#include "presetbar/PresetBarDrawing.h"
+#include "gui/controls/PresetBarDrawing.h"
 #include "presetbar/QelDesignerLogo.h"
 #include "presetbar/QelPresetColumns.h"
 #include "presets/FactoryBank.h"

@@ -1,7 +1,7 @@
 // Page switch of the configuration menu.
 #include "presetbar/QelConfigMenuGroupSwitch.h"
 
-#include "presetbar/PresetBarColors.h"
+#include "gui/controls/PresetBarColors.h"
 
 #include <cmath>
 

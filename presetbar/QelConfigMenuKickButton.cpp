@@ -1,11 +1,11 @@
 // Configuration-menu rows with a push button, and the version row.
 #include "presetbar/QelConfigMenuKickButton.h"
 
+#include "gui/controls/ConfigMenuRow.h"
+#include "gui/controls/PresetBarColors.h"
+#include "gui/controls/PresetBarDrawing.h"
 #include "gui/engine/QelDrawContext.h"
 #include "gui/resources/GuiStatics.h"
-#include "presetbar/ConfigMenuRow.h"
-#include "presetbar/PresetBarColors.h"
-#include "presetbar/PresetBarDrawing.h"
 
 using namespace presetbar_colors;
 

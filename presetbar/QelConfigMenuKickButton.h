@@ -1,7 +1,7 @@
 // Configuration-menu row with a caption and a push button (the user manual's "Open").
 #pragma once
 
-#include "presetbar/PresetBarBasicControl.h"
+#include "gui/controls/PresetBarBasicControl.h"
 
 class QelConfigMenuKickButton : public PresetBarBasicControl {
 public:

@@ -1,12 +1,12 @@
 // The browser's designer photo.
 #include "presetbar/QelDesignerLogo.h"
 
+#include "gui/controls/PresetBarColors.h"
+#include "gui/controls/PresetBarDrawing.h"
 #include "gui/controls/QelWebLink.h"
 #include "gui/engine/QelDrawContext.h"
 #include "gui/resources/GuiStatics.h"
 #include "gui/resources/QelBitmapAutoReleaseHandler.h"
-#include "presetbar/PresetBarColors.h"
-#include "presetbar/PresetBarDrawing.h"
 #include "presets/FactoryBank.h"
 
 #include <cstring>

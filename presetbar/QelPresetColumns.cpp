@@ -1,8 +1,8 @@
 // The browser's preset columns.
 #include "presetbar/QelPresetColumns.h"
 
-#include "presetbar/PresetBarColors.h"
-#include "presetbar/PresetBarDrawing.h"
+#include "gui/controls/PresetBarColors.h"
+#include "gui/controls/PresetBarDrawing.h"
 #include "presets/FactoryBank.h"
 #include "presets/QelPresetTree.h"
 

@@ -1,11 +1,11 @@
 // Scrollable grid of text cells: layout, scroll bar, drawing and mouse handling.
 #include "presetbar/QelPresetCustomMenu.h"
 
+#include "gui/controls/PresetBarColors.h"
+#include "gui/controls/PresetBarDrawing.h"
 #include "gui/engine/QelDrawContext.h"
 #include "gui/engine/QelEngineView.h"
 #include "gui/resources/GuiStatics.h"
-#include "presetbar/PresetBarColors.h"
-#include "presetbar/PresetBarDrawing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 // The browser's information line.
 #include "presetbar/QelPresetMenuBottomTextInfo.h"
 
+#include "gui/controls/PresetBarColors.h"
+#include "gui/controls/PresetBarDrawing.h"
 #include "gui/engine/QelDrawContext.h"
 #include "gui/engine/QelEngineView.h"
 #include "gui/resources/GuiStatics.h"
-#include "presetbar/PresetBarColors.h"
-#include "presetbar/PresetBarDrawing.h"
 #include "presets/FactoryBank.h"
 #include "presets/QelPresetTree.h"
 #include "presets/QelUserPresetFolder.h"

@@ -1,8 +1,8 @@
 // The browser's tree tabs.
 #include "presetbar/QelPresetMenuGroupSwitch.h"
 
+#include "gui/controls/PresetBarColors.h"
 #include "gui/engine/QelDrawContext.h"
-#include "presetbar/PresetBarColors.h"
 #include "presetbar/QelPresetColumns.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
 // Drawing of a row of tabs.
 #include "presetbar/TabRowDrawing.h"
 
+#include "gui/controls/PresetBarColors.h"
+#include "gui/controls/PresetBarDrawing.h"
 #include "gui/engine/QelDrawContext.h"
 #include "gui/resources/GuiStatics.h"
-#include "presetbar/PresetBarColors.h"
-#include "presetbar/PresetBarDrawing.h"
 
 using namespace presetbar_colors;
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "parameters/ParameterCurves.h"
 #include "parameters/ParameterId.h"
 #include "presets/FactoryBank.h"
 
@@ -35,7 +36,7 @@ std::span<const Row> guestRowsB();
 // Units a sound designer thinks in, turned into normalised values.
 inline double ms(double milliseconds)
 {
-    return milliseconds / 9600.0;
+    return curves::delayTimeValue(milliseconds);
 }
 // Input and output gain in dB: the gain is 4 v^2, 0 dB at 0.5, +12 dB at 1.
 inline double gainDb(double db)

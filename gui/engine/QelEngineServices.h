@@ -1,5 +1,5 @@
 // What the product side asks of the machine through the engine: new fonts and bitmaps, the tick count,
-// opening a link. The editor window's realisation (gui/toolkit) defines them; the product side never
+// opening a link. The engine's realisation on the kit (gui/toolkit) defines them; the product side never
 // sees the kit or the operating system.
 #pragma once
 

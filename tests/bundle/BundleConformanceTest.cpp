@@ -58,9 +58,12 @@ TEST_F(BundleTest, OddSampleRatesAndBlockSizesAreSafe)
     const double rates[] = {8000.0, 22050.0, 0.0, -48000.0, std::numeric_limits<double>::quiet_NaN(), 1e9, 768000.0};
     for (double rate : rates) {
         auto processor = makeProcessor();
-        ProcessSetup setup{kRealtime, kSample32, 0, rate};
-        processor->processor()->setupProcessing(setup); // an odd set-up may be refused; it must not break
-        ASSERT_EQ(processor->setup(rate, 300), kResultOk) << rate;
+        ProcessSetup noBlocks{kRealtime, kSample32, 0, rate};
+        EXPECT_EQ(processor->processor()->setupProcessing(noBlocks), kInvalidArgument) << rate;
+        // A rate that is no finite number of at least 1 Hz is refused; the set-up in force before (the
+        // start-up one) keeps processing. Every other rate is taken and clamped to the effect's range.
+        const bool usable = std::isfinite(rate) && rate >= 1.0;
+        ASSERT_EQ(processor->setup(rate, 300), usable ? kResultOk : kInvalidArgument) << rate;
         processor->prepareBuses(false, 1000);
         processor->start();
         for (int32 frames : {300, 1000, 1}) // longer blocks than announced too

@@ -3,6 +3,8 @@
 #include <limits>
 #include <random>
 
+#include "parameters/OutputEncodings.h"
+#include "parameters/ParameterCurves.h"
 #include "pluginterfaces/base/ustring.h"
 #include "pluginterfaces/vst/vstspeaker.h"
 #include "tests/bundle/BundleFixture.h"
@@ -97,7 +99,7 @@ TEST_F(BundleTest, BurstReturnsAfterTheDelay)
 {
     start(*host, 48000.0, 256);
     host->inputChanges().add(kProcessingMode, 0.0);
-    host->inputChanges().add(kDelayTime, 250.0 / 9600.0);
+    host->inputChanges().add(kDelayTime, curves::delayTimeValue(250.0));
     host->inputChanges().add(kFeedback, 0.0);
     host->inputChanges().add(kMix, 1.0);
     // Half a second of silence first: gains fade in after activation.
@@ -115,9 +117,10 @@ TEST_F(BundleTest, BurstReturnsAfterTheDelay)
         const float* out = host->buffer32(kOutput, 0, 0);
         left.insert(left.end(), out, out + 256);
     }
-    ParamValue readOut = 0.0; // delay time in ms x clock factor / 28800, as the effect reports it
+    ParamValue readOut = 0.0; // the delay time in force, as the effect reports it
     ASSERT_TRUE(host->outputChanges().lastValue(47, readOut));
-    const double delaySamples = readOut * 28800.0 * 48.0;
+    // Unrounded, unlike the read-out: a delay off by a fraction of a millisecond shows here.
+    const double delaySamples = readOut * outputs::kDelayTimeScaleMs * 48.0;
     EXPECT_NEAR(delaySamples, 12000.0, 1.0);
     std::size_t onset = 4000;
     while (onset < left.size() && std::fabs(left[onset]) < 0.1f)

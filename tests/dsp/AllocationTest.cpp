@@ -1,6 +1,7 @@
 // Proves the audio-thread path allocates nothing: this binary links the counting operator new.
 #include <gtest/gtest.h>
 
+#include "dsp/ClockedDelayLine.h"
 #include "tests/dsp/EffectHarness.h"
 #include "tests/support/CountingNewDelete.h"
 
@@ -53,4 +54,18 @@ TEST(EffectAllocation, ProcessingAndParameterChangesAllocateNothing)
     }
     const long during = allocationCount() - before;
     EXPECT_EQ(during, 0);
+}
+
+TEST(EffectAllocation, DelayLineAllocatesOnlyWhenItsLengthChanges)
+{
+    ClockedDelayLine line;
+    line.setup(48000.0);
+    line.tick(dspmath::Stereo{1.0, 1.0}, 1.0, false);
+    const long before = allocationCount();
+    line.setup(48000.0);
+    line.clear();
+    EXPECT_EQ(allocationCount(), before);
+    line.setup(96000.0);
+    EXPECT_GT(allocationCount(), before);
+    EXPECT_EQ(line.length(), 921601);
 }

@@ -7,21 +7,31 @@
 
 namespace {
 
-// Writes the ramp 1, 2, 3, ... one value per tick and returns what each tick read.
+using dspmath::Stereo;
+
+// Sets the line up at 44.1 kHz and moves its write position `ticks` forward through silence: away
+// from the wrap point, where a read position that starts below 0 gets the full length added while
+// upward steps wrap one earlier, which makes the delay one tick shorter there.
+void setUpAwayFromTheWrap(ClockedDelayLine& line, int32_t ticks)
+{
+    line.setup(44100.0);
+    for (int32_t n = 0; n < ticks; ++n)
+        line.tick(Stereo{}, 1.0, false);
+}
+
+// Writes the ramp 1, 2, 3, ... one value per tick (negated on the right) and returns what each
+// tick read on the left.
 std::vector<double> runRamp(int32_t mode, int32_t delay, int ticks)
 {
     ClockedDelayLine line;
-    line.setup(44100.0);
+    setUpAwayFromTheWrap(line, 1000);
     line.setDirection(mode);
-    // Away from the wrap point: a read position that starts below 0 gets the full length added
-    // while upward steps wrap one earlier, which makes the delay one tick shorter there.
-    line.writeIndex = 1000;
     line.setDelay(delay);
     std::vector<double> reads;
     for (int n = 1; n <= ticks; ++n) {
-        line.tick(n, -n, 1.0, false);
-        EXPECT_EQ(line.lastReadR, -line.lastReadL);
-        reads.push_back(line.lastReadL);
+        const Stereo read = line.tick(Stereo{double(n), -double(n)}, 1.0, false);
+        EXPECT_EQ(read[1], -read[0]);
+        reads.push_back(read[0]);
     }
     return reads;
 }
@@ -32,24 +42,14 @@ TEST(ClockedDelayLine, HoldsNinePointSixSecondsPlusOneSample)
 {
     ClockedDelayLine line;
     line.setup(44100.0);
-    EXPECT_EQ(line.length, 423361);
-    EXPECT_EQ(line.wrap, 423360);
+    EXPECT_EQ(line.length(), 423361);
+    line.setDelay(1 << 30); // never more than the line holds
+    EXPECT_EQ(line.delay(), 423360);
     line.setup(384000.0);
-    EXPECT_EQ(line.length, 3686401);
-}
-
-TEST(ClockedDelayLine, ReallocatesOnlyWhenTheLengthChanges)
-{
-    ClockedDelayLine line;
-    line.setup(48000.0);
-    line.tick(1.0, 1.0, 1.0, false);
-    const double* before = line.left.data();
-    line.setup(48000.0);
-    EXPECT_EQ(line.left.data(), before);
-    line.clear();
-    EXPECT_EQ(line.left.data(), before);
-    line.setup(96000.0);
-    EXPECT_EQ(line.left.size(), std::size_t(line.length));
+    EXPECT_EQ(line.length(), 3686401);
+    line.setDelay(1 << 30);
+    line.setup(44100.0); // a shorter line shortens a delay it cannot hold
+    EXPECT_EQ(line.delay(), 423360);
 }
 
 TEST(ClockedDelayLine, ForwardAndBackwardBothDelayByTheDelayInTicks)
@@ -100,16 +100,13 @@ TEST(ClockedDelayLine, BounceAlternatesDirectionsWithinRecentHistory)
 TEST(ClockedDelayLine, FrozenLineRecirculatesWhatItHolds)
 {
     ClockedDelayLine line;
-    line.setup(44100.0);
-    line.writeIndex = 1000;
+    setUpAwayFromTheWrap(line, 1000);
     line.setDelay(4);
     for (int n = 1; n <= 4; ++n)
-        line.tick(n, n, 1.0, false);
+        line.tick(Stereo{double(n), double(n)}, 1.0, false);
     std::vector<double> reads;
-    for (int n = 0; n < 12; ++n) {
-        line.tick(100.0, 100.0, 1.0, true); // fade 1 while held: the new input is not written
-        reads.push_back(line.lastReadL);
-    }
+    for (int n = 0; n < 12; ++n) // fade 1 while held: the new input is not written
+        reads.push_back(line.tick(Stereo{100.0, 100.0}, 1.0, true)[0]);
     EXPECT_EQ(reads, (std::vector<double>{1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4}));
 }
 
@@ -117,17 +114,16 @@ TEST(ClockedDelayLine, FrozenLineRecirculatesWhatItHolds)
 TEST(ClockedDelayLine, ClearedLineReadsSilenceWhileItIsZeroedChunkByChunk)
 {
     ClockedDelayLine line;
-    line.setup(44100.0);
-    line.writeIndex = 10000; // away from the wrap point, as in runRamp
-    line.setDelay(5000);     // beyond a chunk: the first reads come from stale memory
-    for (int n = 0; n < 20000; ++n)
-        line.tick(1.0, -1.0, 1.0, false);
+    setUpAwayFromTheWrap(line, 10000);
+    line.setDelay(5000);            // beyond a chunk: the first reads come from stale memory
+    for (int n = 0; n < 20000; ++n) // positions 10001 to 30000
+        line.tick(Stereo{1.0, -1.0}, 1.0, false);
     line.clear();
     EXPECT_TRUE(line.hasStaleChunks());
-    for (int n = 1; n <= 9000; ++n) {
-        line.tick(n, -n, 1.0, false);
-        ASSERT_EQ(line.lastReadL, n > 5000 ? n - 5000 : 0.0) << "tick " << n;
-        ASSERT_EQ(line.lastReadR, -line.lastReadL);
+    for (int n = 1; n <= 9000; ++n) { // positions 30001 to 39000
+        const Stereo read = line.tick(Stereo{double(n), -double(n)}, 1.0, false);
+        ASSERT_EQ(read[0], n > 5000 ? n - 5000 : 0.0) << "tick " << n;
+        ASSERT_EQ(read[1], -read[0]);
         if (n % 512 == 0)
             line.sweep(2);
     }
@@ -135,6 +131,17 @@ TEST(ClockedDelayLine, ClearedLineReadsSilenceWhileItIsZeroedChunkByChunk)
         ASSERT_LT(blocks, 104 / 2 + 1) << "every chunk zeroed after one sweep each";
         line.sweep(2);
     }
-    for (double v : line.left)
-        ASSERT_TRUE(v == 0.0 || v >= 1.0);
+    // Once swept, what was written after the clear is still there and what came before is gone.
+    line.setDelay(9000);
+    for (int n = 1; n <= 9000; ++n) {
+        const Stereo read = line.tick(Stereo{}, 1.0, false);
+        ASSERT_EQ(read[0], double(n)) << "tick " << n;
+        ASSERT_EQ(read[1], -double(n));
+    }
+    line.setDelay(38000);
+    for (int n = 0; n < 20000; ++n) {
+        const Stereo read = line.tick(Stereo{}, 1.0, false);
+        ASSERT_EQ(read[0], 0.0) << "position " << 10001 + n;
+        ASSERT_EQ(read[1], 0.0);
+    }
 }

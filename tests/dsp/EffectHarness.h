@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dsp/QelVantorTavine_v2Effect.h"
+#include "parameters/ParameterCurves.h"
 #include "parameters/ParameterId.h"
 
 // Hands out whatever transport the test sets; null when `present` is false.
@@ -75,7 +76,7 @@ struct EffectRig {
         set(kMix, 1.0);
         set(kDepth, 0.0);
         set(kManualVco, 0.5);
-        set(kDelayTime, delayMs / 9600.0);
+        set(kDelayTime, curves::delayTimeValue(delayMs));
         effect->reset();
         settle();
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "parameters/OutputEncodings.h"
 #include "tests/dsp/EffectHarness.h"
 
 namespace {
@@ -37,7 +38,7 @@ TEST(Effect, SampleRateSetsLengthsTailAndIsClampedTo44100Through384000)
         EXPECT_EQ(effect.delayLineLength(), c.length);
         EXPECT_EQ(effect.getTailSamples(), int32_t(c.used * 10.0));
         EXPECT_EQ(effect.getLatencySamples(), 0);
-        EXPECT_DOUBLE_EQ(output(effect, kSampleRateOut), c.used / 1e6);
+        EXPECT_DOUBLE_EQ(output(effect, kSampleRateOut), outputs::encodeSampleRate(c.used));
     }
 }
 
@@ -45,11 +46,11 @@ TEST(Effect, StartsFromTheParameterDefaults)
 {
     EffectRig rig;
     EXPECT_DOUBLE_EQ(rig.effect->currentDelayMs(), 250.0);
-    EXPECT_NEAR(rig.effect->currentTempo(), 580.0 * 9.0 / 37.0 + 20.0, 1e-9); // 161.08 BPM
+    EXPECT_NEAR(rig.effect->currentTempo(), curves::manualTempoBpm(9.0 / 37.0), 1e-9); // 161.08 BPM
     EXPECT_EQ(rig.effect->currentDelaySamples(), 11025);
-    EXPECT_DOUBLE_EQ(output(*rig.effect, kDelayTimeOut), 250.0 / 28800.0);
+    EXPECT_DOUBLE_EQ(output(*rig.effect, kDelayTimeOut), outputs::encodeDelayTime(250.0, 1.0));
     rig.set(kDelayX2, 1.0); // the read-out shows the doubled clock period
-    EXPECT_DOUBLE_EQ(output(*rig.effect, kDelayTimeOut), 500.0 / 28800.0);
+    EXPECT_DOUBLE_EQ(output(*rig.effect, kDelayTimeOut), outputs::encodeDelayTime(250.0, 2.0));
     EXPECT_TRUE(rig.effect->canProcess32());
     EXPECT_TRUE(rig.effect->canProcess64());
 }
@@ -60,20 +61,20 @@ TEST(Effect, ManualTempoMapsOntoTwentyToSixHundredBpm)
     for (auto [value, bpm] : {std::pair{0.5, 310.0}, {0.0, 20.0}, {1.0, 600.0}, {-3.0, 20.0}, {7.0, 600.0}}) {
         rig.set(kManualTempo, value);
         EXPECT_DOUBLE_EQ(rig.effect->currentTempo(), bpm) << value;
-        EXPECT_DOUBLE_EQ(output(*rig.effect, kTempoOut), bpm / 10000.0);
+        EXPECT_DOUBLE_EQ(output(*rig.effect, kTempoOut), outputs::encodeTempo(bpm));
     }
 }
 
 TEST(Effect, NoteDelayFollowsTheTempoAndIsCappedAtTheLineLength)
 {
     EffectRig rig;
-    rig.set(kManualTempo, 100.0 / 580.0); // 120 BPM
+    rig.set(kManualTempo, curves::manualTempoValue(120.0));
     rig.set(kDelayClockMode, 1.0);
     rig.set(kDelayNote, 0.0); // "1/64 Triplet": 240000 / (96 * 120) ms
     EXPECT_NEAR(rig.effect->currentDelayMs(), 20.833333333333, 1e-9);
     rig.set(kDelayNote, 1.0); // "9/1" at 20 BPM would be 108 s
     rig.set(kManualTempo, 0.0);
-    EXPECT_DOUBLE_EQ(rig.effect->currentDelayMs(), 9600.0);
+    EXPECT_DOUBLE_EQ(rig.effect->currentDelayMs(), curves::kMaxDelayMs);
     rig.set(kDelayNote, -5.0); // clamped into the table, not read before it
     EXPECT_NEAR(rig.effect->currentDelayMs(), 240000.0 / (96.0 * 20.0), 1e-9);
 }
@@ -84,9 +85,9 @@ TEST(Effect, OutOfRangeValuesAreClampedAndNaNIsIgnored)
     rig.set(kDelayTime, -0.5);
     EXPECT_EQ(rig.effect->currentDelayMs(), 0.0);
     rig.set(kDelayTime, 2.0);
-    EXPECT_EQ(rig.effect->currentDelayMs(), 9600.0);
+    EXPECT_EQ(rig.effect->currentDelayMs(), curves::kMaxDelayMs);
     rig.set(kDelayTime, kNaN);
-    EXPECT_EQ(rig.effect->currentDelayMs(), 9600.0);
+    EXPECT_EQ(rig.effect->currentDelayMs(), curves::kMaxDelayMs);
     rig.set(kDepth, -1.0); // would be NaN from (-1)^2.35
     rig.set(kManualVco, -1.0);
     EXPECT_DOUBLE_EQ(rig.effect->currentClockFactor(), 0.5);
@@ -99,7 +100,7 @@ TEST(Effect, OutOfRangeValuesAreClampedAndNaNIsIgnored)
 TEST(Effect, DelayChangesAreDroppedWhileInfRepeatHolds)
 {
     EffectRig rig;
-    rig.set(kDelayTime, 100.0 / 9600.0);
+    rig.set(kDelayTime, curves::delayTimeValue(100.0));
     rig.set(kInfRepeat, 1.0);
     rig.set(kDelayTime, 0.5);
     rig.set(kDelayClockMode, 1.0);
@@ -173,7 +174,7 @@ TEST(Effect, HostTransportSetsTempoAndSyncUnlessItIsNotANumber)
     rig.run(std::vector<double>(64, 0.0));
     EXPECT_EQ(rig.host.calls, 2);
     EXPECT_EQ(output(*rig.effect, kHostSyncOut), 1.0);
-    EXPECT_DOUBLE_EQ(output(*rig.effect, kTempoOut), 90.0 / 10000.0);
+    EXPECT_DOUBLE_EQ(output(*rig.effect, kTempoOut), outputs::encodeTempo(90.0));
 
     rig.host.info.tempo = 5000.0;
     rig.run(std::vector<double>(64, 0.0));

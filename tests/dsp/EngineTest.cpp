@@ -58,7 +58,7 @@ TEST(Engines, ImpulseReturnsAfterTheDelayInEveryModeAndDirection)
         const size_t clocked = echoPosition(
             kModes[m],
             [](EffectRig& r) {
-                r.set(kManualTempo, 100.0 / 580.0);
+                r.set(kManualTempo, curves::manualTempoValue(120.0));
                 r.set(kDelayNote, 22.0 / 59.0);
                 r.set(kDelayClockMode, 1.0);
             },
@@ -140,8 +140,8 @@ TEST(Engines, InfRepeatFreezesAtOnceInDelayModeAndKeepsRepeating)
 TEST(Engines, InfRepeatInClockModeWaitsForThePeriodBoundary)
 {
     EffectRig rig;
-    rig.set(kManualTempo, 100.0 / 580.0); // 120 BPM
-    rig.set(kDelayNote, 0.0);             // 20.83 ms: 918 samples
+    rig.set(kManualTempo, curves::manualTempoValue(120.0));
+    rig.set(kDelayNote, 0.0); // 20.83 ms: 918 samples
     rig.set(kDelayClockMode, 1.0);
     rig.effect->reset();
     rig.set(kInfRepeat, 1.0);

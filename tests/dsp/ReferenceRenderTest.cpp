@@ -43,7 +43,7 @@ struct Case {
 void common(EffectRig& r, double mode)
 {
     r.set(kProcessingMode, mode);
-    r.set(kDelayTime, 8.0 / 9600.0);
+    r.set(kDelayTime, curves::delayTimeValue(8.0));
     r.set(kFeedback, 0.55);
     r.set(kDepth, 0.6);
     r.set(kLfoRate, 0.7);

@@ -63,7 +63,7 @@ TEST(EffectStress, OutputStaysFiniteAndBoundedInEveryConfiguration)
         // One effect per rate: the state carries from case to case, which stresses it further.
         EffectRig rig(rate);
         rig.set(kDepth, 1.0);
-        rig.set(kDelayTime, 5.0 / 9600.0);
+        rig.set(kDelayTime, curves::delayTimeValue(5.0));
         rig.set(kFeedback, 0.6);
         rig.set(kLfoRate, 1.0);
         rig.set(kMix, 0.5);

@@ -7,6 +7,7 @@
 #include "editor/DelayReadout.h"
 #include "editor/HeadroomBallistics.h"
 #include "editor/NudgeAutoRepeat.h"
+#include "parameters/ParameterCurves.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST(DelayReadout, DigitsOfANote)
 
 TEST(DelayReadout, DelayFromKnobsAndNoteLengths)
 {
-    EXPECT_EQ(delayMsFromKnobs(1.0, 250.0 / 9600.0, 1.0), 250.0);
+    EXPECT_EQ(delayMsFromKnobs(1.0, curves::delayTimeValue(250.0), 1.0), 250.0);
     EXPECT_EQ(delayMsFromKnobs(2.0, 0.75, 1.0), 14400.0);
     EXPECT_EQ(delayMsFromKnobs(1.0, 0.5, 1.5), 7200.0);
     EXPECT_EQ(noteLengthMs(1, 4, 120.0), 500.0);

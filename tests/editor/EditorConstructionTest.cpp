@@ -5,6 +5,7 @@
 #include "editor/EditorLayout.h"
 #include "editor/EditorTag.h"
 #include "editor/QelVantorTavine_v2Editorr.h"
+#include "gui/controls/QelConfigMenu2waySwitch.h"
 #include "gui/controls/QelEditBoxAnimKnobWithStateBacklight.h"
 #include "gui/controls/QelIndicatorLED.h"
 #include "gui/controls/QelInvisibleKnob.h"
@@ -26,7 +27,6 @@
 #include "parameters/ParameterTable.h"
 #include "platform/guikit/Frame.h"
 #include "platform/guikit/HeadlessPlatformFrame.h"
-#include "presetbar/QelConfigMenu2waySwitch.h"
 #include "tests/editor/EditorControlFields.h"
 #include "tests/editor/HeadlessEditorWindow.h"
 

@@ -11,6 +11,7 @@
 #include "gui/controls/QelOptionMenu.h"
 #include "gui/controls/QelWebLink.h"
 #include "gui/engine/QelViewContainer.h"
+#include "parameters/ParameterCurves.h"
 #include "parameters/ParameterId.h"
 
 #include <algorithm>
@@ -87,7 +88,8 @@ protected:
         auto collect = [&] {
             for (auto [id, v] : takeEdits()) {
                 EXPECT_EQ(id, kDelayTime);
-                steps.emplace_back(clock.now - start, std::round((v - last) * 9600.0 * editor().x2Factor));
+                steps.emplace_back(clock.now - start,
+                                   std::round(curves::clockedDelayMs(editor().x2Factor, v - last, 1.0)));
                 last = v;
             }
         };
@@ -160,7 +162,7 @@ TEST_F(DelayNudge, StepsFollowX2AndStopAtTheEnds)
     EXPECT_DOUBLE_EQ(edits[0].second, 0.5 - 1.0 / 19200.0);
 
     window.performParameterEdit(kDelayX2, 0.0);
-    window.performParameterEdit(kDelayTime, 1.0 - 10.0 / 9600.0);
+    window.performParameterEdit(kDelayTime, 1.0 - curves::delayTimeValue(10.0));
     takeEdits();
     editor().valueChanged(kTagDelayUp, 0.7); // the coarse repeat
     EXPECT_EQ(takeEdits(), (Edits{{kDelayTime, 1.0}}));

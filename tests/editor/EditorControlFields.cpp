@@ -1,6 +1,7 @@
 // The editor's field of each control of the layout table, written out by hand as an independent check.
 #include "tests/editor/EditorControlFields.h"
 
+#include "gui/controls/QelConfigMenu2waySwitch.h"
 #include "gui/controls/QelEditBoxAnimKnobWithStateBacklight.h"
 #include "gui/controls/QelEncoder.h"
 #include "gui/controls/QelHorizontalSwitch.h"
@@ -18,7 +19,6 @@
 #include "gui/controls/QelSiteLinkButton.h"
 #include "gui/controls/QelTextEdit.h"
 #include "gui/controls/QelTextLabelKick.h"
-#include "presetbar/QelConfigMenu2waySwitch.h"
 
 namespace vt_test {
 

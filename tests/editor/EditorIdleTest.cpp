@@ -6,6 +6,8 @@
 #include "gui/controls/QelInvisibleKnob.h"
 #include "gui/controls/QelMovieMeter.h"
 #include "gui/resources/GuiStatics.h"
+#include "parameters/OutputEncodings.h"
+#include "parameters/ParameterCurves.h"
 #include "parameters/ParameterId.h"
 
 #include <array>
@@ -40,7 +42,7 @@ TEST_F(EditorIdle, ReadoutShowsMillisecondsAndTheTempoWithCtrl)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.delayMs);
         window.performParameterEdit(kDelayX2, c.x2);
-        window.performParameterEdit(kDelayTime, c.delayMs / 9600.0);
+        window.performParameterEdit(kDelayTime, curves::delayTimeValue(c.delayMs));
         tick();
         EXPECT_EQ(shownDigits(e), c.digits);
         EXPECT_EQ(e.bpmLabel->getValue(), 0.0);
@@ -48,7 +50,7 @@ TEST_F(EditorIdle, ReadoutShowsMillisecondsAndTheTempoWithCtrl)
     savePicture("editor-readout-14400.png");
 
     // Ctrl brings up the tempo and the tempo knob in the read-out's place.
-    e.parameterChanged(kTempoOut, 0.0125); // 125 BPM from the host
+    e.parameterChanged(kTempoOut, outputs::encodeTempo(125.0)); // from the host
     window.mouseButtons = kQelControl;
     tick();
     EXPECT_EQ(shownDigits(e), (QelReadoutDigits{B, B, 1, 2, 5}));
@@ -72,9 +74,9 @@ TEST_F(EditorIdle, ReadoutShowsMillisecondsAndTheTempoWithCtrl)
 TEST_F(EditorIdle, RunningAudioShowsTheProcessorsDelayUnlessTheUserSetsIt)
 {
     QelVantorTavine_v2Editorr& e = editor();
-    window.performParameterEdit(kDelayTime, 250.0 / 9600.0);
+    window.performParameterEdit(kDelayTime, curves::delayTimeValue(250.0));
     e.parameterChanged(kActivityOut, 1.0);
-    e.parameterChanged(kDelayTimeOut, 300.0 / 28800.0);
+    e.parameterChanged(kDelayTimeOut, outputs::encodeDelayTime(300.0, 1.0));
     window.mousePosition = {100, 100};
     tick();
     EXPECT_EQ(shownDigits(e), (QelReadoutDigits{B, B, 3, 0, 0}));
@@ -111,7 +113,7 @@ TEST_F(EditorIdle, NoteReadoutInMusicAndHardwareStyleAndBlinkingPastTheLongestDe
 
     // 9/1 at 20 BPM is 108 s: the digits blink in 500 ms phases.
     window.performParameterEdit(kDelayNote, 1.0);
-    e.parameterChanged(kTempoOut, 0.002);
+    e.parameterChanged(kTempoOut, outputs::encodeTempo(20.0));
     std::vector<bool> blank;
     for (int i = 0; i < 40; ++i) {
         tick();
@@ -128,8 +130,8 @@ TEST_F(EditorIdle, HostTempoRulesOnlyHalfASecondAfterAMeterReset)
 {
     QelVantorTavine_v2Editorr& e = editor();
     e.parameterChanged(kHostSyncOut, 1.0);
-    e.parameterChanged(kActivityOut, 0.0); // a meter reset now
-    e.parameterChanged(kTempoOut, 0.014);  // then the host's 140 BPM
+    e.parameterChanged(kActivityOut, 0.0);                      // a meter reset now
+    e.parameterChanged(kTempoOut, outputs::encodeTempo(140.0)); // then the host's
     tick(400);
     EXPECT_FALSE(e.hostTempoShown);
     EXPECT_NE(e.tempoSourceLabel->getBitmap(), gBitmap142.getBitmap());
@@ -137,7 +139,7 @@ TEST_F(EditorIdle, HostTempoRulesOnlyHalfASecondAfterAMeterReset)
     EXPECT_TRUE(e.hostTempoShown);
     EXPECT_EQ(e.tempoSourceLabel->getBitmap(), gBitmap142.getBitmap());
     EXPECT_DOUBLE_EQ(e.manualTempo, 140.0);
-    EXPECT_NEAR(e.tempoKnob->getValue(), 120.0 / 580.0, 1e-12);
+    EXPECT_NEAR(e.tempoKnob->getValue(), curves::manualTempoValue(140.0), 1e-12);
 
     e.parameterChanged(kHostSyncOut, 0.0);
     tick();
@@ -173,7 +175,7 @@ TEST_F(EditorIdle, ReadoutWorksTheSameAtDoubleZoom)
 TEST_F(EditorIdle, AboutPageStopsTheReadout)
 {
     QelVantorTavine_v2Editorr& e = editor();
-    window.performParameterEdit(kDelayTime, 250.0 / 9600.0);
+    window.performParameterEdit(kDelayTime, curves::delayTimeValue(250.0));
     tick();
     window.performParameterEdit(kShowAboutPage, 1.0);
     window.performParameterEdit(kDelayTime, 0.5);

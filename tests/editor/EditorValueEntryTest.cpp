@@ -6,6 +6,8 @@
 #include "gui/controls/QelEditBoxAnimKnobWithStateBacklight.h"
 #include "gui/controls/QelInvisibleKnob.h"
 #include "gui/controls/QelTextEdit.h"
+#include "parameters/OutputEncodings.h"
+#include "parameters/ParameterCurves.h"
 #include "parameters/ParameterId.h"
 #include "parameters/ParameterTable.h"
 
@@ -32,7 +34,7 @@ protected:
 TEST_F(DelayEntry, TypedMillisecondsAreSentAndTheFieldCloses)
 {
     QelVantorTavine_v2Editorr& e = editor();
-    window.performParameterEdit(kDelayTime, 250.0 / 9600.0);
+    window.performParameterEdit(kDelayTime, curves::delayTimeValue(250.0));
     tick();
     takeEdits();
     openDelayField();
@@ -42,10 +44,10 @@ TEST_F(DelayEntry, TypedMillisecondsAreSentAndTheFieldCloses)
     savePicture("editor-delay-entry.png");
 
     typeAndEnter("500");
-    EXPECT_EQ(takeEdits(), (Edits{{kDelayTime, 500.0 / 9600.0}}));
+    EXPECT_EQ(takeEdits(), (Edits{{kDelayTime, curves::delayTimeValue(500.0)}}));
     EXPECT_FALSE(attached(e.delayTextEdit));
     tick();
-    EXPECT_DOUBLE_EQ(e.delayValue, 500.0 / 9600.0);
+    EXPECT_DOUBLE_EQ(e.delayValue, curves::delayTimeValue(500.0));
     expectEveryBeginEnded();
 }
 
@@ -103,7 +105,7 @@ TEST_F(ValueEntry, TempoFieldOpensFromTheTempoView)
 {
     QelVantorTavine_v2Editorr& e = editor();
     window.performParameterEdit(kManualTempo, 0.25);
-    e.parameterChanged(kTempoOut, 0.0165); // 165 BPM
+    e.parameterChanged(kTempoOut, outputs::encodeTempo(165.0));
     window.mouseButtons = kQelControl;
     tick();
     ASSERT_TRUE(attached(e.tempoKnob));
@@ -121,7 +123,7 @@ TEST_F(ValueEntry, TempoFieldOpensFromTheTempoView)
     input().click(kReadout.x, kReadout.y, Kelvorn::guikit::kLeftButton | Kelvorn::guikit::kControl);
     takeEdits();
     typeAndEnter("120");
-    EXPECT_EQ(takeEdits(), (Edits{{kManualTempo, 100.0 / 580.0}}));
+    EXPECT_EQ(takeEdits(), (Edits{{kManualTempo, curves::manualTempoValue(120.0)}}));
 }
 
 struct BoxCase {

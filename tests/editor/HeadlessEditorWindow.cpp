@@ -1,39 +1,34 @@
-// The headless editor window: engine operations on a kit frame, edits recorded and echoed.
+// The headless editor window: the window's first layer with the product editor on the test's clock, edits
+// recorded and echoed.
 #include "tests/editor/HeadlessEditorWindow.h"
 
-#include "gui/toolkit/CQelBitmap.h"
-#include "gui/toolkit/CQelBitmapWrapper.h"
-#include "gui/toolkit/CQelViewContainer.h"
-#include "gui/toolkit/CQelViewContainerWrapper.h"
-#include "gui/toolkit/QelKitValues.h"
 #include "parameters/ParameterId.h"
 #include "parameters/ParameterTable.h"
 #include "platform/guikit/Frame.h"
 #include "platform/guikit/HeadlessPlatformFrame.h"
 #include "presets/FactoryBank.h"
+#include "window/QelFrame.h"
+
+#include <cstdint>
 
 using namespace Kelvorn;
 
 namespace vt_test {
 
-namespace {
-
-guikit::View* kitViewOf(QelViewContainer* container)
-{
-    auto* wrapper = dynamic_cast<CQelViewContainerWrapper*>(container);
-    return wrapper != nullptr ? wrapper->getView() : nullptr;
-}
-
-// The window's background around the product area.
-const guikit::Color kFrameColor{30, 30, 30, 255};
-
-} // namespace
-
 HeadlessEditorWindow::HeadlessEditorWindow(const QelTickClock* clock)
-    : productEditor(std::make_unique<QelVantorTavine_v2Editorr>(this, clock))
+    : QelVSTGUIEditorWrapperV1(nullptr, Backend::Headless)
 {
+    // The window made the product editor on the system's clock; the scenarios drive their own.
+    delete productEditor;
+    productEditor = new QelVantorTavine_v2Editorr(this, clock);
+    mousePosition = QelPoint(0, 0);
     for (int32_t id = 0; id < kParameterTableSize; ++id)
         values[static_cast<size_t>(id)] = getParameterDefault(id);
+}
+
+HeadlessEditorWindow::~HeadlessEditorWindow()
+{
+    close();
 }
 
 bool HeadlessEditorWindow::loadFactoryPreset(int32_t index, std::string* name)
@@ -48,102 +43,24 @@ bool HeadlessEditorWindow::loadFactoryPreset(int32_t index, std::string* name)
     return index >= 0 && index < kFactoryPresetCount;
 }
 
-HeadlessEditorWindow::~HeadlessEditorWindow()
-{
-    close();
-}
-
 void HeadlessEditorWindow::open(double zoom, bool pushValues)
 {
     close();
-    const QelRect& r = productEditor->editorRect;
-    const guikit::Rect size{0, 0, r.right - r.left, r.bottom - r.top};
-    frame = new guikit::Frame(size);
-    auto backend = std::make_unique<guikit::HeadlessPlatformFrame>();
-    headless = backend.get();
-    frame->open(std::move(backend));
-    frame->setZoom(zoom);
-    frame->setBackgroundColor(kFrameColor);
-    contentView = new CQelViewContainer(size);
-    contentView->setMouseableArea(size);
-    frame->addView(contentView);
-    productEditor->open();
+    // Any non-null parent will do for the headless backend.
+    if (!QelVSTGUIEditorWrapperV1::open(reinterpret_cast<void*>(uintptr_t{1}), nullptr))
+        return;
+    getQelFrame()->setZoom(zoom);
     for (int32_t id = 0; pushValues && id < kParameterTableSize; ++id)
         productEditor->parameterChanged(id, values[static_cast<size_t>(id)]);
 }
 
-void HeadlessEditorWindow::close()
-{
-    if (frame == nullptr)
-        return;
-    productEditor->close();
-    frame->close();
-    frame = nullptr;
-    headless = nullptr;
-    contentView = nullptr;
-}
-
 bool HeadlessEditorWindow::writePng(const std::string& path)
 {
-    if (frame == nullptr)
+    if (getFrame() == nullptr)
         return false;
-    frame->invalidateAll();
-    frame->idle();
-    return headless->writePng(path);
-}
-
-void HeadlessEditorWindow::setBackgroundBitmap(QelBitmap* bitmap)
-{
-    if (contentView != nullptr)
-        contentView->setBackground(CQelBitmapWrapper::kitBitmapOf(bitmap));
-}
-
-void HeadlessEditorWindow::setBackgroundBitmapId(int32_t resourceId)
-{
-    if (contentView == nullptr)
-        return;
-    auto* bitmap = new CQelBitmap(resourceId);
-    contentView->setBackground(bitmap);
-    bitmap->forget();
-}
-
-void HeadlessEditorWindow::addViewContainer(QelViewContainer* container)
-{
-    if (guikit::View* view = kitViewOf(container); view != nullptr && contentView != nullptr)
-        contentView->addView(view);
-}
-
-void HeadlessEditorWindow::removeViewContainer(QelViewContainer* container)
-{
-    if (guikit::View* view = kitViewOf(container); view != nullptr && contentView != nullptr)
-        contentView->removeView(view, false);
-}
-
-QelViewContainer* HeadlessEditorWindow::createViewContainer(const QelRect& rect)
-{
-    if (frame == nullptr)
-        return nullptr;
-    auto* view = new CQelViewContainer(toKitRect(rect));
-    view->setMouseableArea(toKitRect(rect));
-    return new CQelViewContainerWrapper(this, view, this);
-}
-
-bool HeadlessEditorWindow::containsViewContainer(QelViewContainer* container)
-{
-    guikit::View* view = kitViewOf(container);
-    return view != nullptr && contentView != nullptr && contentView->isChild(view, false);
-}
-
-QelBitmap* HeadlessEditorWindow::createBitmap(int32_t resourceId, int32_t source)
-{
-    return source == 0 ? new CQelBitmapWrapper(resourceId) : nullptr;
-}
-
-QelPoint* HeadlessEditorWindow::getMousePosition(QelPoint* where)
-{
-    if (where != nullptr)
-        *where = mousePosition;
-    return where;
+    getFrame()->invalidateAll();
+    getFrame()->idle();
+    return getHeadlessPlatform()->writePng(path);
 }
 
 int32_t* HeadlessEditorWindow::getMouseButtons(int32_t* buttons)
@@ -166,17 +83,6 @@ void HeadlessEditorWindow::setEditorSize(int32_t width, int32_t height)
 {
     editorWidth = width;
     editorHeight = height;
-}
-
-void HeadlessEditorWindow::invalidateFrame()
-{
-    if (frame != nullptr)
-        frame->invalidateAll();
-}
-
-void HeadlessEditorWindow::valueChanged(guikit::Control* control)
-{
-    productEditor->valueChanged(control->getTag(), control->getValue());
 }
 
 void HeadlessEditorWindow::controlBeginEdit(guikit::Control* control)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/ValueEntry.h"
+#include "parameters/ParameterCurves.h"
 #include "parameters/ParameterId.h"
 
 namespace {
@@ -156,7 +157,7 @@ TEST(ValueEntry, EveryParameterConvertsItsDisplayRange)
         {kLfoOffset, "-180", true, kLfoOffset, 0.0},
         {kLfoOffset, "90", true, kLfoOffset, 0.75},
         {kLfoOffset, "181", false, 0, 0},
-        {kTempoTextEditTag, "120", true, kManualTempo, 100.0 / 580.0},
+        {kTempoTextEditTag, "120", true, kManualTempo, curves::manualTempoValue(120.0)},
         {kTempoTextEditTag, "700", false, 0, 0},
         {kTempoTextEditTag, "19", false, 0, 0},
         {kProcess, "1", false, 0, 0},
@@ -195,7 +196,7 @@ TEST(ValueEntry, LfoRateTakesOnlyTheRatesItCanHold)
 TEST(ValueEntry, DelayFieldRangeFollowsX2AndVco)
 {
     const EntryCase plain[] = {
-        {kDelayTextEditTag, "500", true, kDelayTime, 500.0 / 9600.0},
+        {kDelayTextEditTag, "500", true, kDelayTime, curves::delayTimeValue(500.0)},
         {kDelayTextEditTag, "4800", true, kDelayTime, 0.5},
         {kDelayTextEditTag, "9600", true, kDelayTime, 1.0},
         {kDelayTextEditTag, "9601", false, 0, 0},
@@ -204,7 +205,7 @@ TEST(ValueEntry, DelayFieldRangeFollowsX2AndVco)
     };
     expectEntries(std::begin(plain), std::end(plain));
     const EntryCase doubled[] = {
-        {kDelayTextEditTag, "9601", true, kDelayTime, 9601.0 / 19200.0},
+        {kDelayTextEditTag, "9601", true, kDelayTime, curves::delayTimeValue(9601.0 / 2.0)},
         {kDelayTextEditTag, "19200", true, kDelayTime, 1.0},
         {kDelayTextEditTag, "19201", false, 0, 0},
     };
@@ -222,7 +223,7 @@ TEST(ValueEntry, DelayFieldWithUnknownX2FactorCountsItAsOne)
     QelEnteredValue out{};
     ASSERT_TRUE(evaluateValueEntry(kDelayTextEditTag, "500", 0.0, 1.0, &out));
     EXPECT_EQ(out.id, kDelayTime);
-    EXPECT_NEAR(out.value, 500.0 / 9600.0, 1e-12);
+    EXPECT_NEAR(out.value, curves::delayTimeValue(500.0), 1e-12);
 }
 
 } // namespace

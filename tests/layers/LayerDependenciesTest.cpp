@@ -40,11 +40,14 @@ TEST(LayerDependencies, EveryFileOfTheTreeIncludesOnlyDownTheLayers)
 
 TEST(LayerDependencies, PlantedWrongWayIncludesAreReported)
 {
-    // The fixture holds a DSP file including the OS layer and a control including the toolkit, beside
-    // includes the table allows, includes of the file's own folder and includes of outside libraries.
+    // The fixture holds a DSP file including the OS layer, a control including the toolkit, a kit adapter
+    // including the editor window and the product editor including its sibling the strip, beside includes
+    // the table allows, includes of the file's own folder and includes of outside libraries.
     const ScanResult result = scanIncludes(sourceRoot() / "tests/layers/fixture");
     const std::vector<LayerViolation> expected{{"dsp/Effect.cpp", "platform/os/TickClock.h"},
-                                               {"gui/controls/Knob.cpp", "gui/toolkit/CQelFontWrapper.h"}};
+                                               {"editor/AboutPage.cpp", "presetbar/QelPresetBarEditor.h"},
+                                               {"gui/controls/Knob.cpp", "gui/toolkit/CQelFontWrapper.h"},
+                                               {"gui/toolkit/Adapter.cpp", "window/QelFrame.h"}};
     EXPECT_EQ(result.violations, expected) << describe(result.violations);
     EXPECT_TRUE(result.unplacedFiles.empty());
 }

@@ -8,9 +8,9 @@ namespace {
 using Folders = std::set<std::string>;
 
 // Everything a product library may be built on: the tools, the bundle, the tests and benchmarks see it all.
-const Folders kLibraries{"parameters",   "dsp",         "presets", "plugin",    "gui/engine",    "gui/resources",
-                         "gui/controls", "gui/toolkit", "editor",  "presetbar", "platform/vst3", "platform/guikit",
-                         "platform/os"};
+const Folders kLibraries{"parameters",    "dsp",           "presets",         "plugin",     "gui/engine",
+                         "gui/resources", "gui/controls",  "gui/toolkit",     "editor",     "presetbar",
+                         "window",        "platform/vst3", "platform/guikit", "platform/os"};
 
 Folders with(Folders folders, const Folders& more)
 {
@@ -37,17 +37,20 @@ const std::map<std::string, std::set<std::string>>& allowedIncludes()
         {"platform/vst3", {"platform/guikit", "platform/os"}},
         {"presets", {"parameters", "platform/os"}},
         {"plugin", {"parameters", "dsp", "presets", "platform/vst3", "platform/os"}},
-        // The controls and the editor see the engine's interfaces, never the kit or the operating system; the
-        // preset strip also uses the OS services (opening the manual, messages).
+        // The controls see the engine's interfaces, never the kit or the operating system.
         {"gui/engine", {}},
         {"gui/resources", {"gui/engine", "parameters", "presets"}},
         {"gui/controls", {"gui/engine", "gui/resources", "parameters"}},
+        // The engine realised on the kit: it knows the controls it shows, never the product editor or the strip.
+        {"gui/toolkit", {"gui/engine", "gui/resources", "gui/controls", "platform/guikit", "platform/os"}},
+        // The preset strip and the product editor are siblings on the engine's interfaces and the controls; the
+        // strip also uses the OS services (opening the manual, messages).
         {"presetbar", {"gui/engine", "gui/resources", "gui/controls", "parameters", "presets", "platform/os"}},
-        {"editor", {"gui/engine", "gui/resources", "gui/controls", "presetbar", "parameters"}},
-        // The editor window: the engine realised on the kit, the product GUI inside a VST 3 view.
-        {"gui/toolkit",
-         {"gui/engine", "gui/resources", "gui/controls", "presetbar", "editor", "parameters", "presets", "plugin",
-          "platform/guikit", "platform/vst3", "platform/os"}},
+        {"editor", {"gui/engine", "gui/resources", "gui/controls", "parameters"}},
+        // The editor window holds both: the product editor and the strip on the kit, inside a VST 3 view.
+        {"window",
+         {"gui/engine", "gui/resources", "gui/controls", "gui/toolkit", "presetbar", "editor", "parameters", "presets",
+          "plugin", "platform/guikit", "platform/vst3", "platform/os"}},
         {"bundle", kLibraries},
         {"tools", kLibraries},
         {"fuzz", kLibraries},

@@ -6,6 +6,7 @@
 
 #include "parameters/LegacyConversion.h"
 #include "parameters/NoteTables.h"
+#include "parameters/ParameterCurves.h"
 #include "parameters/ParameterTable.h"
 
 namespace {
@@ -93,7 +94,7 @@ TEST(LegacyConversion, MissingValuesTakeThePredecessorDefaults)
         {39, 0.0},
         {41, 0.0},
         {4, 0.5},
-        {15, 250.0 / 9600.0},
+        {15, curves::delayTimeValue(250.0)},
         {17, 22.0 / 59.0},
         {32, 37.0 / 59.0},
         {35, 9.0 / 37.0},

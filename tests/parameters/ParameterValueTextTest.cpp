@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "parameters/ParameterCurves.h"
 #include "parameters/ParameterTable.h"
 
 namespace {
@@ -74,7 +75,7 @@ const Case kCases[] = {
     {21, 0.0, "0.0"},
     {27, 0.33, "3.3"},
     // Delay time, notes and cutoff.
-    {15, 250.0 / 9600.0, "250"},
+    {15, curves::delayTimeValue(250.0), "250"},
     {15, 1.0, "9600"},
     {15, 2.0, "9600"},
     {15, kNaN, "0"},

@@ -83,6 +83,37 @@ TEST_F(ProcessorHostSafetyTest, ABlockOfAnotherSampleSizeThanSetUpIsRefusedUntou
     }
 }
 
+TEST_F(ProcessorHostSafetyTest, ASetUpThatCannotBeProcessedIsRefusedAndTheOneInForceStays)
+{
+    start(kFrames);
+    host->stop();
+    const int resetsBefore = log.resets;
+    const double denormal = std::numeric_limits<double>::denorm_min();
+    const struct {
+        double rate;
+        int32 maxBlock;
+    } refused[] = {{0.0, 64},      {-48000.0, 64}, {kNaN, 64},   {kInf, 64},   {-kInf, 64},
+                   {denormal, 64}, {0.5, 64},      {48000.0, 0}, {48000.0, -1}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.maxBlock << " frames");
+        ProcessSetup setup{kRealtime, kSample32, c.maxBlock, c.rate};
+        EXPECT_EQ(wrapper->setupProcessing(setup), kInvalidArgument);
+        EXPECT_EQ(log.resets, resetsBefore) << "a refused set-up leaves the effect alone";
+    }
+    // The set-up in force before the refusals still runs blocks of its size at its rate.
+    ASSERT_EQ(host->start(), kResultOk);
+    EXPECT_EQ(log.sampleRate, 48000.0);
+    prepareOutput(kSample32);
+    EXPECT_EQ(wrapper->process(data), kResultOk);
+    host->stop();
+
+    // Any finite rate of at least 1 Hz is taken; the effect clamps it to its own range.
+    for (double rate : {1.0, 22050.0, 1.0e6}) {
+        ProcessSetup setup{kRealtime, kSample32, 1, rate};
+        EXPECT_EQ(wrapper->setupProcessing(setup), kResultOk) << rate;
+    }
+}
+
 TEST_F(ProcessorHostSafetyTest, ABlockWithoutInputsClearsTheOutputs)
 {
     for (const int32 sampleSize : {kSample32, kSample64}) {

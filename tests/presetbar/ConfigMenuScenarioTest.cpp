@@ -1,11 +1,11 @@
 // The configuration menu through the strip: opening and closing, hints, pages, and the user manual.
 #include "tests/presetbar/StripFixture.h"
 
+#include "gui/controls/QelConfigMenu2waySwitch.h"
 #include "parameters/ParameterId.h"
 #include "platform/os/UserMessage.h"
 #include "presetbar/PresetBarConfigMenu.h"
 #include "presetbar/PresetBarConfigMenuButton.h"
-#include "presetbar/QelConfigMenu2waySwitch.h"
 #include "presetbar/QelConfigMenuGroupSwitch.h"
 #include "presetbar/QelConfigMenuKickButton.h"
 #include "presets/GlobalSettings.h"

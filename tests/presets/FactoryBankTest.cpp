@@ -1,6 +1,7 @@
 // Tests of the factory bank and the designer table.
 #include "presets/FactoryBank.h"
 #include "parameters/LegacyConversion.h"
+#include "parameters/ParameterCurves.h"
 #include "parameters/ParameterTable.h"
 
 #include <gtest/gtest.h>
@@ -157,7 +158,7 @@ TEST(FactoryBank, PresetsSoundLikeTheirNames)
             ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         std::smatch match;
         if (index != 18 && std::regex_search(p.name, match, milliseconds) && v[kDelayClockMode] < 0.5) {
-            EXPECT_NEAR(v[kDelayTime] * 9600.0, std::stod(match[1]), 1e-6) << p.name;
+            EXPECT_NEAR(curves::delayTimeMs(v[kDelayTime]), std::stod(match[1]), 1e-6) << p.name;
         }
         if (std::regex_search(p.name, match, noteLine)) {
             char text[kParameterValueTextSize];
@@ -188,11 +189,11 @@ TEST(FactoryBank, PresetsSoundLikeTheirNames)
         if (p.info.category == kCategoryChorus || p.info.category == kCategoryFlanger ||
             p.info.category == kCategoryVibrato) {
             EXPECT_EQ(v[kDelayClockMode], 0.0) << p.name;
-            EXPECT_LE(v[kDelayTime] * 9600.0, 30.0) << p.name;
+            EXPECT_LE(curves::delayTimeMs(v[kDelayTime]), 30.0) << p.name;
             EXPECT_GT(v[kDepth], 0.0) << p.name;
         }
         if (lower.find("reverb") != std::string::npos) {
-            EXPECT_LE(v[kDelayTime] * 9600.0, 80.0) << p.name;
+            EXPECT_LE(curves::delayTimeMs(v[kDelayTime]), 80.0) << p.name;
             EXPECT_GE(v[kFeedback], 0.7) << p.name;
             EXPECT_EQ(v[kHiCut], 1.0) << p.name;
             EXPECT_GT(v[kDepth], 0.0) << p.name;

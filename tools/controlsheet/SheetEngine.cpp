@@ -58,16 +58,4 @@ bool SheetEngine::containsViewContainer(QelViewContainer* container)
     return view != nullptr && view->getParentView() == region;
 }
 
-QelPoint* SheetEngine::getMousePosition(QelPoint* where)
-{
-    *where = QelPoint();
-    return where;
-}
-
-int32_t* SheetEngine::getMouseButtons(int32_t* buttons)
-{
-    *buttons = 0;
-    return buttons;
-}
-
 } // namespace Kelvorn::controlsheet

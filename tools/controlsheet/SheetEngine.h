@@ -1,7 +1,7 @@
 // The editor window's part the controls sheet needs: engine containers inside one region of a kit frame.
 #pragma once
 
-#include "gui/engine/QelMasterGraphicalEngine.h"
+#include "gui/engine/QelNullGraphicalEngine.h"
 #include "platform/guikit/Control.h"
 
 #include <memory>
@@ -20,27 +20,16 @@ struct QuietListener : guikit::ControlListener {
 };
 
 // Containers it makes are shown inside `region` (a container of the frame), as a window's product area;
-// their controls report to `listener`, or nowhere without one.
-class SheetEngine : public QelMasterGraphicalEngine {
+// their controls report to `listener`, or nowhere without one. Everything else is the null engine's.
+class SheetEngine : public QelNullGraphicalEngine {
 public:
     explicit SheetEngine(guikit::ViewContainer* region, guikit::ControlListener* listener = nullptr);
     ~SheetEngine() override;
 
-    void setBackgroundBitmap(QelBitmap*) override {}
-    void setBackgroundBitmapId(int32_t) override {}
     void addViewContainer(QelViewContainer* container) override;
     void removeViewContainer(QelViewContainer* container) override;
     QelViewContainer* createViewContainer(const QelRect& rect) override;
     bool containsViewContainer(QelViewContainer* container) override;
-    QelBitmap* createBitmap(int32_t, int32_t) override { return nullptr; }
-    QelPoint* getMousePosition(QelPoint* where) override;
-    int32_t* getMouseButtons(int32_t* buttons) override;
-    void performParameterEdit(int32_t, double) override {}
-    void setEditorSize(int32_t, int32_t) override {}
-    void setPopupOpen(bool) override {}
-    void invalidateFrame() override {}
-    void* getUserData() override { return nullptr; }
-    QelBaseEditor* getEditor() override { return nullptr; }
 
     guikit::ViewContainer* getRegion() const { return region; }
 

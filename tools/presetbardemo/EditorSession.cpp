@@ -1,11 +1,11 @@
 // The bundle's editor, headless, as a host shows it.
 #include "tools/presetbardemo/EditorSession.h"
 
-#include "gui/toolkit/QelVST3EditorWrapper.h"
 #include "platform/guikit/Frame.h"
 #include "platform/guikit/HeadlessPlatformFrame.h"
 #include "plugin/QelVST3ControllerWrapper.h"
 #include "presets/QelPresetManager.h"
+#include "window/QelVST3EditorWrapper.h"
 
 namespace Kelvorn::presetbardemo {
 

@@ -2,7 +2,7 @@
 // showing the main panel's artwork, a preset manager, and a controller stub that records every edit.
 #pragma once
 
-#include "gui/engine/QelMasterGraphicalEngine.h"
+#include "gui/engine/QelNullGraphicalEngine.h"
 #include "parameters/QelMasterController.h"
 #include "platform/guikit/Control.h"
 #include "presetbar/QelPresetBarEditor.h"
@@ -27,7 +27,7 @@ namespace Kelvorn::presetbardemo {
 
 // Stands in for the editor window and the controller binding: parameter edits come back at once to the
 // manager (ids stored in presets) and to the strip, as the binding's echo does. UI thread only.
-class StripWindow final : public QelMasterGraphicalEngine,
+class StripWindow final : public QelNullGraphicalEngine,
                           public QelPresetBarEditor,
                           public QelMasterController,
                           public guikit::ControlListener {
@@ -72,22 +72,16 @@ public:
     void setZoom(double factor) override;
     QelViewContainer* createFrameViewContainer(const QelRect& rect) override;
 
-    // QelMasterGraphicalEngine
-    void setBackgroundBitmap(QelBitmap*) override {}
-    void setBackgroundBitmapId(int32_t) override {}
+    // QelMasterGraphicalEngine: what the strip uses; the rest is the null engine's.
     void addViewContainer(QelViewContainer* container) override;
     void removeViewContainer(QelViewContainer* container) override;
     QelViewContainer* createViewContainer(const QelRect& rect) override;
     bool containsViewContainer(QelViewContainer* container) override;
-    QelBitmap* createBitmap(int32_t, int32_t) override { return nullptr; }
     QelPoint* getMousePosition(QelPoint* where) override;
     int32_t* getMouseButtons(int32_t* buttons) override;
     void performParameterEdit(int32_t id, double value) override;
-    void setEditorSize(int32_t, int32_t) override {}
     void setPopupOpen(bool open) override { popupOpen = open; }
     void invalidateFrame() override;
-    void* getUserData() override { return nullptr; }
-    QelBaseEditor* getEditor() override { return nullptr; }
 
     // QelMasterController
     void editParameter(int32_t id, double value) override;

@@ -1,8 +1,8 @@
 // Third editor-window layer: zoom and window resizing (the frame, the size limits and the host's view).
 #include "gui/engine/QelBaseEditor.h"
-#include "gui/toolkit/QelFrame.h"
-#include "gui/toolkit/QelVSTGUIEditorWrapperV4_PresetBar.h"
 #include "presets/GlobalSettings.h"
+#include "window/QelFrame.h"
+#include "window/QelVSTGUIEditorWrapperV4_PresetBar.h"
 
 namespace Kelvorn {
 

@@ -2,14 +2,14 @@
 // recorded, with a stand-in product editor and our host's plug frame and run loop on a test clock.
 #pragma once
 
-#include "gui/toolkit/QelProductEditorFactory.h"
-#include "gui/toolkit/QelVST3EditorWrapper.h"
 #include "platform/guikit/HeadlessPlatformFrame.h"
 #include "plugin/QelVST3ControllerWrapper.h"
 #include "presets/GlobalSettings.h"
-#include "tests/gui/toolkit/StandInProductEditor.h"
 #include "tests/plugin/ControllerTestSupport.h"
+#include "tests/window/StandInProductEditor.h"
 #include "tools/host/PlugFrameHost.h"
+#include "window/QelProductEditorFactory.h"
+#include "window/QelVST3EditorWrapper.h"
 
 #include <gtest/gtest.h>
 

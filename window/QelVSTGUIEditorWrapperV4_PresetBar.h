@@ -2,8 +2,8 @@
 // containers, the file dialogs and mouse coordinates measured from the top of the product area.
 #pragma once
 
-#include "gui/toolkit/QelVSTGUIEditorWrapperV2.h"
 #include "presetbar/QelPresetBarEditor.h"
+#include "window/QelVSTGUIEditorWrapperV2.h"
 
 #include <memory>
 #include <vector>

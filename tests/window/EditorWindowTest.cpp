@@ -1,12 +1,12 @@
 // Editor window over the headless frame: open and close, run-loop work, size limits, pop-up deferral, zoom.
-#include "tests/gui/toolkit/EditorWindowFixture.h"
+#include "tests/window/EditorWindowFixture.h"
 
 #include "gui/engine/QelViewContainer.h"
 #include "gui/toolkit/CQelViewContainerWrapper.h"
-#include "gui/toolkit/QelFrame.h"
 #include "platform/guikit/ViewContainer.h"
 #include "presets/GlobalSettings.h"
 #include "presets/QelPresetManager.h"
+#include "window/QelFrame.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 // First editor-window layer: the idle tick: mouse poll, product idle, hints broadcast, tooltips, full redraw.
 #include "gui/engine/QelBaseEditor.h"
-#include "gui/toolkit/QelFrame.h"
-#include "gui/toolkit/QelVSTGUIEditorWrapperV1.h"
 #include "parameters/ParameterId.h"
 #include "platform/guikit/PlatformFrame.h"
 #include "presets/GlobalSettings.h"
+#include "window/QelFrame.h"
+#include "window/QelVSTGUIEditorWrapperV1.h"
 
 #include <cmath>
 #include <string>

@@ -1,5 +1,5 @@
 // Third editor-window layer: the preset bar's place in the window, its operations and the relays to it.
-#include "gui/toolkit/QelVSTGUIEditorWrapperV4_PresetBar.h"
+#include "window/QelVSTGUIEditorWrapperV4_PresetBar.h"
 
 #include "gui/engine/QelBaseEditor.h"
 #include "gui/toolkit/CQelViewContainer.h"

@@ -1,5 +1,5 @@
 // The strip's text fitter, character widths and rounded outline.
-#include "presetbar/PresetBarDrawing.h"
+#include "gui/controls/PresetBarDrawing.h"
 
 #include "gui/engine/QelDrawContext.h"
 

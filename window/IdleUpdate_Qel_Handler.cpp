@@ -1,5 +1,5 @@
 // The process-wide deferred-update timer on the host run loops that open editors offer.
-#include "gui/toolkit/IdleUpdate_Qel_Handler.h"
+#include "window/IdleUpdate_Qel_Handler.h"
 
 #include "base/source/updatehandler.h"
 

@@ -1,5 +1,5 @@
 // The editor window's kit frame: mouse state for the idle poll, zoom clamping.
-#include "gui/toolkit/QelFrame.h"
+#include "window/QelFrame.h"
 
 #include "presets/GlobalSettings.h"
 

@@ -1,5 +1,5 @@
 // Editor window over the headless frame: host edits of gestures, tooltips, hints, heartbeat, file dialogs.
-#include "tests/gui/toolkit/EditorWindowFixture.h"
+#include "tests/window/EditorWindowFixture.h"
 
 #include "gui/engine/QelEngineTextEdit.h"
 #include "parameters/ParameterId.h"

@@ -1,8 +1,6 @@
 // The bundle's editor window (product editor and strip) over the headless frame, zoomed with hosts that
 // answer resize requests in their own ways, and moved by a host from one parent window to another: the
 // host's window, getSize, the child window, the picture and the strip's zoom stay one state.
-#include "gui/toolkit/QelProductEditorFactory.h"
-#include "gui/toolkit/QelVST3EditorWrapper.h"
 #include "parameters/ParameterId.h"
 #include "platform/guikit/Frame.h"
 #include "platform/guikit/HeadlessPlatformFrame.h"
@@ -14,6 +12,8 @@
 #include "presets/QelPresetManager.h"
 #include "tests/plugin/ControllerTestSupport.h"
 #include "tools/host/PlugFrameHost.h"
+#include "window/QelProductEditorFactory.h"
+#include "window/QelVST3EditorWrapper.h"
 
 #include <gtest/gtest.h>
 

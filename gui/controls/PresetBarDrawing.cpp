@@ -1,5 +1,5 @@
 // Rounded outline, character-width table and middle-ellipsis fitter of the preset strip.
-#include "presetbar/PresetBarDrawing.h"
+#include "gui/controls/PresetBarDrawing.h"
 
 #include "gui/controls/QelCustomizableOptionMenu.h"
 

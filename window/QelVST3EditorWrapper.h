@@ -2,8 +2,8 @@
 // controller, parameter pushes, host edits and the controller's idle work.
 #pragma once
 
-#include "gui/toolkit/QelVSTGUIEditorWrapperV4_PresetBar.h"
 #include "plugin/QelParameterChangeListener.h"
+#include "window/QelVSTGUIEditorWrapperV4_PresetBar.h"
 
 namespace Kelvorn {
 

@@ -1,15 +1,15 @@
 // First editor-window layer: engine operations, open and close, the control listener.
-#include "gui/toolkit/QelVSTGUIEditorWrapperV1.h"
+#include "window/QelVSTGUIEditorWrapperV1.h"
 
 #include "gui/engine/QelBaseEditor.h"
 #include "gui/toolkit/CQelBitmap.h"
 #include "gui/toolkit/CQelBitmapWrapper.h"
 #include "gui/toolkit/CQelViewContainer.h"
 #include "gui/toolkit/CQelViewContainerWrapper.h"
-#include "gui/toolkit/QelFrame.h"
 #include "gui/toolkit/QelKitValues.h"
-#include "gui/toolkit/QelProductEditorFactory.h"
 #include "platform/guikit/PlatformFrame.h"
+#include "window/QelFrame.h"
+#include "window/QelProductEditorFactory.h"
 
 namespace Kelvorn {
 

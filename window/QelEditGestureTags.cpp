@@ -1,5 +1,5 @@
 // Control tags to the parameter their gestures edit.
-#include "gui/toolkit/QelEditGestureTags.h"
+#include "window/QelEditGestureTags.h"
 
 #include <array>
 #include <utility>

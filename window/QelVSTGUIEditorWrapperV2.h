@@ -2,8 +2,8 @@
 // the product GUI, one fixed window size, the host's edit brackets and the parameter finder.
 #pragma once
 
-#include "gui/toolkit/QelVSTGUIEditorWrapperV1.h"
 #include "pluginterfaces/vst/ivstplugview.h"
+#include "window/QelVSTGUIEditorWrapperV1.h"
 
 #include <utility>
 #include <vector>

@@ -1,11 +1,11 @@
 // Second editor-window layer: timers, the strip above the product GUI, size limits, edit brackets.
-#include "gui/toolkit/QelVSTGUIEditorWrapperV2.h"
+#include "window/QelVSTGUIEditorWrapperV2.h"
 
 #include "gui/engine/QelBaseEditor.h"
-#include "gui/toolkit/IdleUpdate_Qel_Handler.h"
-#include "gui/toolkit/QelEditGestureTags.h"
-#include "gui/toolkit/QelFrame.h"
 #include "platform/guikit/Frame.h"
+#include "window/IdleUpdate_Qel_Handler.h"
+#include "window/QelEditGestureTags.h"
+#include "window/QelFrame.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // Two-item switch of the configuration menu and the About page.
-#include "presetbar/QelConfigMenu2waySwitch.h"
+#include "gui/controls/QelConfigMenu2waySwitch.h"
 
+#include "gui/controls/ConfigMenuRow.h"
+#include "gui/controls/PresetBarColors.h"
+#include "gui/controls/PresetBarDrawing.h"
 #include "gui/engine/QelDrawContext.h"
-#include "presetbar/ConfigMenuRow.h"
-#include "presetbar/PresetBarColors.h"
-#include "presetbar/PresetBarDrawing.h"
 
 using namespace presetbar_colors;
 

@@ -1,10 +1,10 @@
 // Geometry and background of a configuration-menu row.
-#include "presetbar/ConfigMenuRow.h"
+#include "gui/controls/ConfigMenuRow.h"
 
+#include "gui/controls/PresetBarColors.h"
+#include "gui/controls/PresetBarDrawing.h"
 #include "gui/engine/QelDrawContext.h"
 #include "gui/resources/GuiStatics.h"
-#include "presetbar/PresetBarColors.h"
-#include "presetbar/PresetBarDrawing.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // The product editor the window makes: the product's own unless a test has put a stand-in in its place.
-#include "gui/toolkit/QelProductEditorFactory.h"
+#include "window/QelProductEditorFactory.h"
 
 #include "editor/QelVantorTavine_v2Editorr.h"
 

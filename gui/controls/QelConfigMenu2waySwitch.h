@@ -1,7 +1,7 @@
 // Two-item switch of the configuration menu and the About page: a caption and two choices.
 #pragma once
 
-#include "presetbar/PresetBarBasicControl.h"
+#include "gui/controls/PresetBarBasicControl.h"
 
 // Value 0.0 (first item) or 1.0 (second item); reports on a click into either item.
 class QelConfigMenu2waySwitch : public PresetBarBasicControl {

@@ -2,15 +2,15 @@
 // loop, following the parent, XTest gestures, the tooltip below the pointer.
 #include <gtest/gtest.h> // before the X11 headers, whose macros clash with its names
 
-#include "gui/toolkit/QelProductEditorFactory.h"
-#include "gui/toolkit/QelVST3EditorWrapper.h"
 #include "platform/guikit/X11PlatformFrame.h"
 #include "plugin/QelVST3ControllerWrapper.h"
 #include "presets/GlobalSettings.h"
-#include "tests/gui/toolkit/StandInProductEditor.h"
 #include "tests/platform/guikit/XvfbServer.h"
 #include "tests/plugin/ControllerTestSupport.h"
+#include "tests/window/StandInProductEditor.h"
 #include "tools/host/PlugFrameHost.h"
+#include "window/QelProductEditorFactory.h"
+#include "window/QelVST3EditorWrapper.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

@@ -1,5 +1,5 @@
 // The VST 3 editor window on the controller binding.
-#include "gui/toolkit/QelVST3EditorWrapper.h"
+#include "window/QelVST3EditorWrapper.h"
 
 #include "gui/engine/QelBaseEditor.h"
 #include "parameters/QelBaseParametersController.h"
