@@ -5,8 +5,8 @@
 #include "platform/guikit/X11PlatformFrame.h"
 #include "plugin/QelVST3ControllerWrapper.h"
 #include "presets/GlobalSettings.h"
-#include "tests/platform/guikit/XvfbServer.h"
 #include "tests/plugin/ControllerTestSupport.h"
+#include "tests/support/XvfbServer.h"
 #include "tests/window/StandInProductEditor.h"
 #include "tools/host/PlugFrameHost.h"
 #include "window/QelProductEditorFactory.h"
@@ -26,21 +26,18 @@ namespace vt_test {
 namespace {
 
 using namespace Steinberg;
-using Kelvorn::guikit::test::XvfbServer;
+using Kelvorn::guikit::test::XvfbDisplay;
 
 class EditorX11Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const std::string program = XvfbServer::findProgram();
-        if (program.empty())
+        if (!XvfbDisplay::isInstalled())
             GTEST_SKIP() << "Xvfb is not installed";
-        ASSERT_TRUE(server.start(program)) << "Xvfb did not start";
-        setenv("DISPLAY", server.displayName().c_str(), 1); // the editor opens its own connection there
-        control = XOpenDisplay(server.displayName().c_str());
-        ASSERT_NE(control, nullptr);
-        int event = 0, error = 0, major = 0, minor = 0;
-        ASSERT_TRUE(XTestQueryExtension(control, &event, &error, &major, &minor));
+        std::string failure;
+        ASSERT_TRUE(xvfb.start(failure)) << failure;
+        setenv("DISPLAY", xvfb.displayName().c_str(), 1); // the editor opens its own connection there
+        control = xvfb.control();
         parent = XCreateSimpleWindow(control, DefaultRootWindow(control), 0, 0, 600, 472, 0, 0, 0);
         XMapWindow(control, parent);
         XSync(control, False);
@@ -64,8 +61,6 @@ protected:
             controller->release();
         }
         Kelvorn::setProductEditorMaker(nullptr);
-        if (control != nullptr)
-            XCloseDisplay(control);
     }
     unsigned long child() const { return view->getX11Platform()->getWindow(); }
     void pointer(int x, int y)
@@ -81,7 +76,7 @@ protected:
         host.run(60);
     }
 
-    XvfbServer server;
+    XvfbDisplay xvfb; // first in, last out: the server outlives everything below
     Display* control = nullptr;
     Window parent = 0;
     TempHome home;

@@ -2,14 +2,13 @@
 // the same input: the same state and the same pixels.
 #include <gtest/gtest.h> // before the X11 headers, whose macros clash with its names
 
-#include "XvfbServer.h"
-
 #include "gui/controls/QelOptionMenu.h"
 #include "gui/controls/QelTextEdit.h"
 #include "platform/guikit/Frame.h"
 #include "platform/guikit/HeadlessPlatformFrame.h"
 #include "platform/guikit/PopupList.h"
 #include "platform/guikit/X11PlatformFrame.h"
+#include "tests/support/XvfbServer.h"
 #include "tools/kitdemo/DemoTree.h"
 
 #include <X11/Xlib.h>
@@ -60,20 +59,11 @@ class X11Frame : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const std::string program = XvfbServer::findProgram();
-        if (program.empty())
+        if (!XvfbDisplay::isInstalled())
             GTEST_SKIP() << "Xvfb is not installed";
-        ASSERT_TRUE(server.start(program)) << "Xvfb did not start";
-        control = XOpenDisplay(server.displayName().c_str());
-        ASSERT_NE(control, nullptr);
-        int event = 0, error = 0, major = 0, minor = 0;
-        ASSERT_TRUE(XTestQueryExtension(control, &event, &error, &major, &minor));
-    }
-
-    void TearDown() override
-    {
-        if (control != nullptr)
-            XCloseDisplay(control);
+        std::string failure;
+        ASSERT_TRUE(xvfb.start(failure)) << failure;
+        control = xvfb.control();
     }
 
     // Lets every sent event arrive and be handled, and the frame repaint, until nothing more happens.
@@ -107,7 +97,7 @@ protected:
         XTestFakeKeyEvent(control, enter, False, 0);
     }
 
-    XvfbServer server;
+    XvfbDisplay xvfb;
     Display* control = nullptr;
 };
 
@@ -125,7 +115,7 @@ TEST_P(X11FrameZoom, DrawsAndReactsLikeTheHeadlessFrame)
     XMapWindow(control, parent);
     XSync(control, False);
 
-    auto backend = X11PlatformFrame::create(parent, server.displayName().c_str());
+    auto backend = X11PlatformFrame::create(parent, xvfb.displayName().c_str());
     ASSERT_NE(backend, nullptr);
     X11PlatformFrame* x11 = backend.get();
     auto* x11Frame = new Frame({0, 0, DemoTree::kWidth, DemoTree::kHeight});
@@ -209,7 +199,7 @@ TEST_P(X11FrameZoom, DrawsAndReactsLikeTheHeadlessFrame)
 
 TEST_F(X11Frame, ABadParentWindowIsRefusedWithoutEndingTheProcess)
 {
-    EXPECT_EQ(X11PlatformFrame::create(0x7ffffff0, server.displayName().c_str()), nullptr);
+    EXPECT_EQ(X11PlatformFrame::create(0x7ffffff0, xvfb.displayName().c_str()), nullptr);
     EXPECT_EQ(X11PlatformFrame::create(0, ":89.7"), nullptr); // no such display
 }
 
@@ -226,7 +216,7 @@ TEST_F(X11Frame, TheHostsErrorHandlerHearsItsOwnErrorsAndIsBackAfterTheLastFrame
     const XErrorHandler before = XSetErrorHandler(countHostError);
     gHostErrors = 0;
     {
-        auto backend = X11PlatformFrame::create(0, server.displayName().c_str());
+        auto backend = X11PlatformFrame::create(0, xvfb.displayName().c_str());
         ASSERT_NE(backend, nullptr);
         XMapWindow(control, 0x7ffffff0); // a window that does not exist, on the host's connection
         XSync(control, False);

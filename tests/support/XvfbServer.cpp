@@ -1,7 +1,8 @@
-// Private Xvfb server for the X11 tests.
-#include "XvfbServer.h"
+// Private Xvfb server for the X11 tests, and the tests' control connection to it.
+#include "tests/support/XvfbServer.h"
 
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -96,6 +97,32 @@ void XvfbServer::stop()
     int status = 0;
     waitpid(pid, &status, 0);
     pid = -1;
+}
+
+XvfbDisplay::~XvfbDisplay()
+{
+    if (connection != nullptr)
+        XCloseDisplay(connection);
+}
+
+bool XvfbDisplay::start(std::string& failure)
+{
+    const std::string program = XvfbServer::findProgram();
+    if (program.empty() || !server.start(program)) {
+        failure = "Xvfb did not start";
+        return false;
+    }
+    connection = XOpenDisplay(server.displayName().c_str());
+    if (connection == nullptr) {
+        failure = "no connection to " + server.displayName();
+        return false;
+    }
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(connection, &event, &error, &major, &minor)) {
+        failure = "the server has no XTest extension";
+        return false;
+    }
+    return true;
 }
 
 } // namespace Kelvorn::guikit::test
