@@ -6,7 +6,7 @@
 #include "plugin/QelVST3ControllerWrapper.h"
 #include "presets/GlobalSettings.h"
 #include "tests/plugin/ControllerTestSupport.h"
-#include "tests/support/XvfbServer.h"
+#include "tests/support/XvfbTest.h"
 #include "tests/window/StandInProductEditor.h"
 #include "tools/host/PlugFrameHost.h"
 #include "window/QelProductEditorFactory.h"
@@ -26,18 +26,16 @@ namespace vt_test {
 namespace {
 
 using namespace Steinberg;
-using Kelvorn::guikit::test::XvfbDisplay;
+using Kelvorn::guikit::test::XvfbTest;
 
-class EditorX11Test : public ::testing::Test {
+class EditorX11Test : public XvfbTest {
 protected:
     void SetUp() override
     {
-        if (!XvfbDisplay::isInstalled())
-            GTEST_SKIP() << "Xvfb is not installed";
-        std::string failure;
-        ASSERT_TRUE(xvfb.start(failure)) << failure;
+        XvfbTest::SetUp();
+        if (!xvfbReady())
+            return;
         setenv("DISPLAY", xvfb.displayName().c_str(), 1); // the editor opens its own connection there
-        control = xvfb.control();
         parent = XCreateSimpleWindow(control, DefaultRootWindow(control), 0, 0, 600, 472, 0, 0, 0);
         XMapWindow(control, parent);
         XSync(control, False);
@@ -76,8 +74,6 @@ protected:
         host.run(60);
     }
 
-    XvfbDisplay xvfb; // first in, last out: the server outlives everything below
-    Display* control = nullptr;
     Window parent = 0;
     TempHome home;
     RecordingHandler handler;

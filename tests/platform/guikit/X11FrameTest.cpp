@@ -8,7 +8,7 @@
 #include "platform/guikit/HeadlessPlatformFrame.h"
 #include "platform/guikit/PopupList.h"
 #include "platform/guikit/X11PlatformFrame.h"
-#include "tests/support/XvfbServer.h"
+#include "tests/support/XvfbTest.h"
 #include "tools/kitdemo/DemoTree.h"
 
 #include <X11/Xlib.h>
@@ -55,17 +55,8 @@ std::vector<Step> script(double zoom)
     };
 }
 
-class X11Frame : public ::testing::Test {
+class X11Frame : public XvfbTest {
 protected:
-    void SetUp() override
-    {
-        if (!XvfbDisplay::isInstalled())
-            GTEST_SKIP() << "Xvfb is not installed";
-        std::string failure;
-        ASSERT_TRUE(xvfb.start(failure)) << failure;
-        control = xvfb.control();
-    }
-
     // Lets every sent event arrive and be handled, and the frame repaint, until nothing more happens.
     void settle(X11PlatformFrame* platform, Frame* frame)
     {
@@ -96,9 +87,6 @@ protected:
         XTestFakeKeyEvent(control, enter, True, 0);
         XTestFakeKeyEvent(control, enter, False, 0);
     }
-
-    XvfbDisplay xvfb;
-    Display* control = nullptr;
 };
 
 class X11FrameZoom : public X11Frame, public ::testing::WithParamInterface<double> {};
